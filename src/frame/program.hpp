@@ -1,0 +1,35 @@
+#pragma once
+// The program's records, owned in one aggregate instead of globals. Each record keeps the
+// name the routines know it by; routines take only the records they use.
+#include <cstdint>
+
+#include "render/canvas.hpp"
+
+namespace caelorim {
+
+// Per-pass flags of the main loop and start-up state.
+struct FrameFlags {
+  uint8_t QuitRequested = 0;
+  uint8_t RedrawNeeded = 0;
+  uint8_t FrameDirty = 1;
+  uint8_t ViewUpdateLevel = 2;
+  uint8_t StartupPhase = 0;
+};
+
+struct DisplayState {
+  DisplayKind Kind = DisplayKind::Vga;
+  uint8_t ColourMemoryShort = 0;
+  uint8_t SvgaChip = 1;
+  uint8_t StartVideoMode = 3;
+  uint8_t StripToScreen = 0;
+};
+
+struct Program {
+  FrameFlags flags;
+  DisplayState display;
+  Canvas canvas;
+  ColourPen pen;
+  ScreenGeometry geometry;
+};
+
+}  // namespace caelorim

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace caelorim::platform {
+struct Pc;
+}
+
+namespace caelorim::host {
+
+// What the virtual PC asks of the machine it runs on. The keyboard BIOS and the mouse
+// driver call Poll whenever the program looks for input; the host moves its pending events
+// (real ones from a window, scripted ones when headless) into the keyboard buffer and the
+// mouse counters, and shows the video memory when it has changed.
+class Host {
+ public:
+  virtual ~Host() = default;
+  // waitForKey: the program blocks until a key is in the buffer (a prompt, a pick list).
+  // The host must then leave at least one key in the buffer before returning.
+  virtual void Poll(platform::Pc& pc, bool waitForKey) = 0;
+};
+
+}  // namespace caelorim::host
