@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "render/canvas.hpp"
+#include "render/pen_points.hpp"
 
 namespace caelorim {
 
@@ -30,6 +31,7 @@ struct Program {
   Canvas canvas;
   ColourPen pen;
   ScreenGeometry geometry;
+  PenPoints penPoints;
 };
 
 }  // namespace caelorim
