@@ -3,6 +3,9 @@
 // name the routines know it by; routines take only the records they use.
 #include <cstdint>
 
+#include "astro/sky_time.hpp"
+#include "astro/view.hpp"
+#include "frame/settings.hpp"
 #include "render/canvas.hpp"
 #include "render/pen_points.hpp"
 
@@ -32,6 +35,12 @@ struct Program {
   ColourPen pen;
   ScreenGeometry geometry;
   PenPoints penPoints;
+  SettingsBlock settings;
+  LiveSettings live;
+  SkyTime time;
+  TimeValues timeValues;
+  ViewFrame viewFrame;
+  ViewBasis viewBasis;
 };
 
 }  // namespace caelorim

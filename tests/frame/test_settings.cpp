@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+
+#include "frame/settings.hpp"
+
+namespace caelorim {
+namespace {
+
+#define FIELD(name, off, width) \
+  { #name, offsetof(SettingsBlock, name), sizeof(SettingsBlock::name), off, width }
+
+struct FieldCase {
+  const char* name;
+  size_t offset, size, wantOffset, wantSize;
+};
+
+// The slot-file layout: 48 option bytes then 16 words.
+const FieldCase kFields[] = {
+    FIELD(ConLabels, 0, 1),      FIELD(StarLabels, 1, 1),    FIELD(StarLabelLevel, 2, 1),
+    FIELD(EclipticOn, 3, 1),     FIELD(RaDecGrid, 4, 1),     FIELD(ConLinesOn, 5, 1),
+    FIELD(PanelLevel, 6, 1),     FIELD(HelpLevel, 7, 1),     FIELD(Inflate, 8, 1),
+    FIELD(ConLineLevel, 9, 1),   FIELD(HorizonMode, 10, 1),  FIELD(MilkyWay, 11, 1),
+    FIELD(PlanetsMode, 12, 1),   FIELD(MessierMode, 13, 1),  FIELD(StarBright, 14, 1),
+    FIELD(MilkyBright, 15, 1),   FIELD(MilkyFaint, 16, 1),   FIELD(Clock24, 17, 1),
+    FIELD(AutoDir, 18, 1),       FIELD(AutoOn, 19, 1),       FIELD(AutoType, 20, 1),
+    FIELD(AutoDSpeed, 21, 1),    FIELD(AutoTSpeed, 22, 1),   FIELD(UseSystemTime, 23, 1),
+    FIELD(LineFeeds, 24, 1),     FIELD(MouseLevel, 25, 1),   FIELD(PrecessFlag, 26, 1),
+    FIELD(Background, 27, 1),    FIELD(Twilight, 28, 1),     FIELD(Reserved, 29, 1),
+    FIELD(AspectIndex, 30, 1),   FIELD(Outlines, 31, 1),     FIELD(OutlineColour, 32, 1),
+    FIELD(InverseText, 33, 1),   FIELD(Mirror, 34, 1),       FIELD(LocationValid, 35, 1),
+    FIELD(DstAuto, 36, 1),       FIELD(DstForced, 37, 1),    FIELD(DstRule, 38, 1),
+    FIELD(RealTime, 39, 1),      FIELD(SiderealRun, 40, 1),  FIELD(TurboOn, 41, 1),
+    FIELD(TextColour, 42, 1),    FIELD(SavedAuto, 43, 1),    FIELD(LocPickRow, 44, 1),
+    FIELD(LocPickPage, 45, 1),   FIELD(FindPickCell, 46, 1), FIELD(FindPickPage, 47, 1),
+    FIELD(Dir, 48, 2),           FIELD(Elev, 50, 2),         FIELD(Latitude, 52, 2),
+    FIELD(Longitude, 54, 2),     FIELD(StarCount, 56, 2),    FIELD(Month, 58, 2),
+    FIELD(Day, 60, 2),           FIELD(Year, 62, 2),         FIELD(Hour, 64, 2),
+    FIELD(LocationIndex, 66, 2), FIELD(Zoom, 68, 2),         FIELD(Minutes, 70, 2),
+    FIELD(PrintPort, 72, 2),     FIELD(TurboKey, 74, 2),     FIELD(LastKey, 76, 2),
+    FIELD(PrevLocation, 78, 2),
+};
+
+TEST(SettingsBlock, EveryFieldAtItsFileOffset) {
+  size_t covered = 0;
+  for (const auto& f : kFields) {
+    EXPECT_EQ(f.offset, f.wantOffset) << f.name;
+    EXPECT_EQ(f.size, f.wantSize) << f.name;
+    covered += f.size;
+  }
+  EXPECT_EQ(covered, sizeof(SettingsBlock));  // no byte unnamed
+}
+
+TEST(SettingsBlock, BuiltInDefaultsAsBytes) {
+  const SettingsBlock b;
+  uint8_t raw[80];
+  std::memcpy(raw, &b, 80);
+  const uint8_t wantOptions[48] = {1,  2, 4, 1, 2, 1, 3,  3, 1, 8, 3,  3, 2, 1, 0, 3,
+                                   3,  0, 0, 0, 0, 1, 50, 0, 1, 3, 1,  0, 0, 0, 7, 0,
+                                   15, 0, 0, 1, 1, 0, 1,  0, 0, 0, 13, 0, 0, 9, 0, 1};
+  for (int i = 0; i < 48; ++i) EXPECT_EQ(raw[i], wantOptions[i]) << "option byte " << i;
+  // Dir and Elev as plain degrees, little-endian.
+  EXPECT_EQ(raw[48] | raw[49] << 8, 180);
+  EXPECT_EQ(raw[50] | raw[51] << 8, 45);
+  EXPECT_EQ(raw[56] | raw[57] << 8, 3000);
+  EXPECT_EQ(raw[76] | raw[77] << 8, 65);
+}
+
+TEST(SettingsBlock, StoredFormsRoundTrip) {
+  LiveSettings live;
+  SkyTime t{1987, 6, 14, 21, 17.5f};
+  live.Dir = 359.5f;
+  live.Elev = -12.25f;
+  live.Latitude = 42.25f;
+  live.Longitude = -138.6f;
+  live.Zoom = 12.5f;
+  live.AutoTSpeed = 0.3f;
+  SettingsBlock b;
+  b.AspectIndex = 0;
+  StoreLiveValues(b, live, t);
+  EXPECT_EQ(b.Dir, 35950);  // above 32767: kept unsigned
+  EXPECT_EQ(b.Elev, -1225);
+  EXPECT_EQ(b.Latitude, 4225);
+  EXPECT_EQ(b.Longitude, -13860);
+  EXPECT_EQ(b.Zoom, 1250);
+  EXPECT_EQ(b.Minutes, 175);
+  EXPECT_EQ(b.AutoTSpeed, 3);
+  EXPECT_EQ(b.Year, 1987);
+
+  LiveSettings back;
+  SkyTime tb;
+  RestoreLiveValues(b, back, tb);
+  EXPECT_FLOAT_EQ(back.Dir, 359.5f);
+  EXPECT_FLOAT_EQ(back.Elev, -12.25f);
+  EXPECT_FLOAT_EQ(back.Latitude, 42.25f);
+  EXPECT_FLOAT_EQ(back.Longitude, -138.6f);
+  EXPECT_FLOAT_EQ(back.Zoom, 12.5f);
+  EXPECT_FLOAT_EQ(back.ZoomFactor, 1.25f);
+  EXPECT_FLOAT_EQ(back.AutoTSpeed, 0.3f);
+  EXPECT_FLOAT_EQ(back.AspectFactor, 0.78125f);
+  EXPECT_FLOAT_EQ(tb.Minutes, 17.5f);
+  EXPECT_EQ(tb.Year, 1987);
+  EXPECT_EQ(tb.Month, 6);
+  EXPECT_EQ(tb.Day, 14);
+  EXPECT_EQ(tb.Hour, 21);
+}
+
+TEST(SettingsBlock, AutoSpeedAbove25Point5KeepsOnlyTheLowByte) {
+  LiveSettings live;
+  live.AutoTSpeed = 60.0f;  // 600 = 0x258 -> 0x58
+  SettingsBlock b;
+  StoreLiveValues(b, live, SkyTime{});
+  EXPECT_EQ(b.AutoTSpeed, 0x58);
+}
+
+TEST(SettingsBlock, AspectFactors) {
+  EXPECT_FLOAT_EQ(AspectFactorFor(0), 0.78125f);
+  EXPECT_FLOAT_EQ(AspectFactorFor(7), 1.0f);
+  EXPECT_FLOAT_EQ(AspectFactorFor(15), 1.25f);
+  EXPECT_FLOAT_EQ(AspectFactorFor(-1), 1.25f);  // a damaged index stays inside the table
+  EXPECT_FLOAT_EQ(AspectFactorFor(16), 0.78125f);
+}
+
+}  // namespace
+}  // namespace caelorim
