@@ -1,0 +1,150 @@
+#include "host/options.hpp"
+
+#include <charconv>
+#include <cstdio>
+#include <sstream>
+
+#include "host/key_names.hpp"
+
+namespace caelorim::host {
+
+namespace {
+
+bool ParseInt(std::string_view s, int& out) {
+  if (s.empty()) return false;
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+bool StartsWith(const std::string& s, std::string_view prefix) {
+  return s.size() >= prefix.size() && std::string_view(s).substr(0, prefix.size()) == prefix;
+}
+
+std::vector<std::string> SplitSpaces(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  std::string word;
+  while (in >> word) out.push_back(word);
+  return out;
+}
+
+}  // namespace
+
+std::optional<ClockTime> ParseClockTime(const std::string& text) {
+  // Split off the sign so that the dashes that follow are separators.
+  std::string_view s = text;
+  bool negative = false;
+  if (!s.empty() && (s[0] == '-' || s[0] == '+')) {
+    negative = s[0] == '-';
+    s.remove_prefix(1);
+  }
+  const auto t = s.find('T');
+  if (t == std::string_view::npos) return std::nullopt;
+  const std::string_view date = s.substr(0, t), time = s.substr(t + 1);
+  const auto d1 = date.find('-');
+  const auto d2 = date.find('-', d1 == std::string_view::npos ? d1 : d1 + 1);
+  if (d1 == std::string_view::npos || d2 == std::string_view::npos) return std::nullopt;
+  ClockTime c;
+  if (!ParseInt(date.substr(0, d1), c.year) ||
+      !ParseInt(date.substr(d1 + 1, d2 - d1 - 1), c.month) ||
+      !ParseInt(date.substr(d2 + 1), c.day)) {
+    return std::nullopt;
+  }
+  if (negative) c.year = -c.year;
+  const auto t1 = time.find(':');
+  if (t1 == std::string_view::npos) return std::nullopt;
+  const auto t2 = time.find(':', t1 + 1);
+  if (!ParseInt(time.substr(0, t1), c.hour)) return std::nullopt;
+  if (t2 == std::string_view::npos) {
+    if (!ParseInt(time.substr(t1 + 1), c.minute)) return std::nullopt;
+  } else if (!ParseInt(time.substr(t1 + 1, t2 - t1 - 1), c.minute) ||
+             !ParseInt(time.substr(t2 + 1), c.second)) {
+    return std::nullopt;
+  }
+  if (c.year < -30000 || c.year > 30000 || c.month < 1 || c.month > 12 || c.day < 1 || c.day > 31 ||
+      c.hour < 0 || c.hour > 23 || c.minute < 0 || c.minute > 59 || c.second < 0 || c.second > 59) {
+    return std::nullopt;
+  }
+  return c;
+}
+
+OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
+  OptionsResult r;
+  HostOptions& o = r.options;
+  auto fail = [&](const std::string& message) {
+    r.error = message;
+    return r;
+  };
+  for (const std::string& a : args) {
+    if (!StartsWith(a, "--")) {
+      o.programArgs.push_back(a);
+      continue;
+    }
+    const auto eq = a.find('=');
+    const std::string name = a.substr(0, eq);
+    const bool hasValue = eq != std::string::npos;
+    const std::string value = hasValue ? a.substr(eq + 1) : std::string();
+    auto needValue = [&]() { return hasValue && !value.empty(); };
+    if (name == "--help" && !hasValue) {
+      o.help = true;
+    } else if (name == "--version" && !hasValue) {
+      o.version = true;
+    } else if (name == "--headless" && !hasValue) {
+      o.headless = true;
+    } else if (name == "--no-mouse" && !hasValue) {
+      o.noMouse = true;
+    } else if (name == "--fullscreen" && !hasValue) {
+      o.fullscreen = true;
+    } else if (name == "--keys" && hasValue) {
+      o.haveKeys = true;
+      for (const std::string& k : SplitSpaces(value)) {
+        if (!KeyFromName(k)) return fail("unknown key name in --keys: " + k);
+        o.keys.push_back(k);
+      }
+    } else if (name == "--script" && needValue()) {
+      o.scriptFile = value;
+    } else if (name == "--screenshot" && needValue()) {
+      o.screenshotFile = value;
+    } else if (name == "--clock" && hasValue) {
+      o.clock = ParseClockTime(value);
+      if (!o.clock) return fail("bad --clock value (want YYYY-MM-DDTHH:MM[:SS]): " + value);
+    } else if (name == "--lpt1" && needValue()) {
+      o.lpt1 = value;
+    } else if (name == "--lpt2" && needValue()) {
+      o.lpt2 = value;
+    } else if (name == "--memory" && hasValue) {
+      int kb = 0;
+      if (!ParseInt(value, kb) || kb < 0 || kb > 1024) {
+        return fail("bad --memory value (want 0..1024 KB): " + value);
+      }
+      o.memoryKb = static_cast<unsigned>(kb);
+    } else {
+      return fail("unknown option: " + a);
+    }
+  }
+  return r;
+}
+
+std::string UsageText() {
+  return "Usage: caelorim [OPTIONS] [ARGS...]\n"
+         "Draws the sky for any place on Earth and any instant from -30000 to 30000.\n"
+         "\n"
+         "Program arguments (first character counts): 0-9 settings slot, N no slot,\n"
+         "  V VGA, S SVGA (S2-S5 chip modes), E EGA, C CGA, H Hercules, M one colour plane.\n"
+         "\n"
+         "Options:\n"
+         "  --help                 this text\n"
+         "  --version              the version\n"
+         "  --headless             no window: scripted input, PNG screenshots\n"
+         "  --keys=LIST            space-separated key names to type (e.g. \"h h Right q\")\n"
+         "  --script=FILE          input script (key, mouse, click, pass, clock, shot)\n"
+         "  --screenshot=FILE.png  save the screen just before shut-down\n"
+         "  --clock=YYYY-MM-DDTHH:MM[:SS]  start the clock at this instant\n"
+         "  --lpt1=PATH --lpt2=PATH  printer port output files (LPT1.PRN, LPT2.PRN)\n"
+         "  --memory=KB            memory for the chart and star files (default 600)\n"
+         "  --no-mouse             run as if no mouse were installed\n"
+         "  --fullscreen           start in fullscreen (Alt-Enter toggles)\n";
+}
+
+}  // namespace caelorim::host

@@ -1,0 +1,44 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace caelorim::host {
+
+// A calendar instant as given by --clock and the script's clock step.
+struct ClockTime {
+  int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+
+// Parses YYYY-MM-DDTHH:MM[:SS]; the year may carry a sign (-1000-03-01T00:00).
+std::optional<ClockTime> ParseClockTime(const std::string& text);
+
+// The host's own options (those that begin with "--"); everything else is handed to the
+// program's command-line reader untouched.
+struct HostOptions {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  bool noMouse = false;
+  bool fullscreen = false;
+  bool haveKeys = false;
+  std::vector<std::string> keys;
+  std::optional<std::string> scriptFile;
+  std::optional<std::string> screenshotFile;
+  std::optional<ClockTime> clock;
+  std::string lpt1 = "LPT1.PRN";
+  std::string lpt2 = "LPT2.PRN";
+  unsigned memoryKb = 600;  // free conventional memory on a well-equipped PC
+  std::vector<std::string> programArgs;
+};
+
+struct OptionsResult {
+  HostOptions options;
+  std::string error;  // empty on success
+};
+
+OptionsResult ParseHostOptions(const std::vector<std::string>& args);
+
+std::string UsageText();
+
+}  // namespace caelorim::host

@@ -1,0 +1,100 @@
+#include "host/png_writer.hpp"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace caelorim::host {
+
+namespace {
+
+struct FileCloser {
+  void operator()(FILE* f) const {
+    if (f) std::fclose(f);
+  }
+};
+using File = std::unique_ptr<FILE, FileCloser>;
+
+}  // namespace
+
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint32_t>& rgba,
+              std::string& error) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height) {
+    error = "bad image size";
+    return false;
+  }
+  // Write to a temporary name and rename, so a failed write never leaves half a file.
+  const std::string temp = path + ".part";
+  File f(std::fopen(temp.c_str(), "wb"));
+  if (!f) {
+    error = "cannot create " + path;
+    return false;
+  }
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info) {
+    png_destroy_write_struct(&png, &info);
+    error = "out of memory";
+    return false;
+  }
+  std::vector<png_byte> row(static_cast<size_t>(width) * 3);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    f.reset();
+    std::remove(temp.c_str());
+    error = "cannot write " + path;
+    return false;
+  }
+  png_init_io(png, f.get());
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = rgba[static_cast<size_t>(y) * width + x];
+      row[x * 3 + 0] = static_cast<png_byte>(p & 0xFF);
+      row[x * 3 + 1] = static_cast<png_byte>((p >> 8) & 0xFF);
+      row[x * 3 + 2] = static_cast<png_byte>((p >> 16) & 0xFF);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  if (std::fflush(f.get()) != 0) {
+    f.reset();
+    std::remove(temp.c_str());
+    error = "cannot write " + path;
+    return false;
+  }
+  f.reset();
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    error = "cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
+bool ReadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& rgba,
+             std::string& error) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    error = "cannot read " + path;
+    return false;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  width = static_cast<int>(image.width);
+  height = static_cast<int>(image.height);
+  rgba.assign(static_cast<size_t>(width) * height, 0);
+  if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+    png_image_free(&image);
+    error = "cannot decode " + path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace caelorim::host
