@@ -1,0 +1,110 @@
+#include "render/lines.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace caelorim {
+
+namespace {
+
+// One pen write of a byte mask: set planes ORed, clear planes cleared, Set0 last so that a
+// plane named in both lists (colour 15, single plane) ends up set.
+inline void WriteMask(Canvas& c, const ColourPen& pen, int offset, uint8_t m) {
+  const auto keep = static_cast<uint8_t>(~m);
+  c.plane[pen.Set[1]][offset] |= m;
+  c.plane[pen.Set[2]][offset] |= m;
+  c.plane[pen.Set[3]][offset] |= m;
+  c.plane[pen.Clear[0]][offset] &= keep;
+  c.plane[pen.Clear[1]][offset] &= keep;
+  c.plane[pen.Clear[2]][offset] &= keep;
+  c.plane[pen.Set[0]][offset] |= m;
+}
+
+void DrawVertical(Canvas& c, const ColourPen& pen, int x, int yTop, int yBottom) {
+  const auto m = static_cast<uint8_t>(0x80u >> (x & 7));
+  int offset = yTop * kCanvasRowBytes + (x >> 3);
+  for (int y = yTop; y <= yBottom; ++y, offset += kCanvasRowBytes) WriteMask(c, pen, offset, m);
+}
+
+// Whole bytes at once: a partial first byte, full bytes, a partial last byte.
+void DrawHorizontal(Canvas& c, const ColourPen& pen, int xLeft, int xRight, int y) {
+  const int row = y * kCanvasRowBytes;
+  const int firstByte = xLeft >> 3;
+  const int lastByte = xRight >> 3;
+  const auto headMask = static_cast<uint8_t>(0xFFu >> (xLeft & 7));
+  const auto tailMask = static_cast<uint8_t>(0xFF00u >> ((xRight & 7) + 1));
+  if (firstByte == lastByte) {
+    WriteMask(c, pen, row + firstByte, static_cast<uint8_t>(headMask & tailMask));
+    return;
+  }
+  int b = firstByte;
+  if ((xLeft & 7) != 0) WriteMask(c, pen, row + b++, headMask);
+  for (; b < lastByte; ++b) WriteMask(c, pen, row + b, 0xFF);
+  WriteMask(c, pen, row + lastByte, tailMask);
+}
+
+}  // namespace
+
+void DrawLine(Canvas& c, const ColourPen& pen, const PenPoints& p) {
+  int x0 = p.PenX, y0 = p.PenY, x1 = p.PenX2, y1 = p.PenY2;
+  if (x0 >= kCanvasWidth || x1 >= kCanvasWidth || y0 >= kCanvasHeight || y1 >= kCanvasHeight) {
+    return;
+  }
+  if (x1 < x0) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+  }
+  if (x0 == x1) {
+    DrawVertical(c, pen, x0, std::min(y0, y1), std::max(y0, y1));
+    return;
+  }
+  if (y0 == y1) {
+    DrawHorizontal(c, pen, x0, x1, y0);
+    return;
+  }
+  const int dx = x1 - x0;
+  const int dy = y1 > y0 ? y1 - y0 : y0 - y1;
+  const int rowStep = y1 > y0 ? kCanvasRowBytes : -kCanvasRowBytes;
+  int offset = y0 * kCanvasRowBytes + (x0 >> 3);
+  auto bit = static_cast<uint8_t>(0x80u >> (x0 & 7));
+
+  if (dy <= dx) {
+    // Pixels that share a byte and a row go out in one pen write.
+    int e = 2 * dy - dx;
+    uint8_t gathered = 0;
+    for (int i = 0; i <= dx; ++i) {
+      gathered |= bit;
+      const bool stepY = e >= 0;
+      e += stepY ? 2 * dy - 2 * dx : 2 * dy;
+      bit >>= 1;
+      if (stepY || bit == 0 || i == dx) {
+        WriteMask(c, pen, offset, gathered);
+        gathered = 0;
+      }
+      if (bit == 0) {
+        bit = 0x80;
+        ++offset;
+      }
+      if (stepY) offset += rowStep;
+    }
+    return;
+  }
+
+  int e = 2 * dx - dy;
+  for (int i = 0; i <= dy; ++i) {
+    WriteMask(c, pen, offset, bit);
+    offset += rowStep;
+    if (e >= 0) {
+      bit >>= 1;
+      if (bit == 0) {
+        bit = 0x80;
+        ++offset;
+      }
+      e += 2 * dx - 2 * dy;
+    } else {
+      e += 2 * dx;
+    }
+  }
+}
+
+}  // namespace caelorim

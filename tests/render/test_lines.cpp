@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "render/canvas.hpp"
+#include "render/lines.hpp"
+
+namespace caelorim {
+namespace {
+
+using Pixel = std::pair<int, int>;
+
+struct LineCanvas {
+  std::array<std::vector<uint8_t>, 4> store;
+  Canvas canvas;
+  ColourPen pen;
+
+  LineCanvas() {
+    for (int k = 0; k < 4; ++k) {
+      store[k].assign(kPlaneBytes, 0);
+      canvas.plane[k] = store[k].data();
+    }
+  }
+  void Fill(const std::vector<uint8_t>& background) {
+    for (auto& p : store) p = background;
+  }
+  std::set<Pixel> Lit() const {
+    std::set<Pixel> lit;
+    for (int y = 0; y < kCanvasHeight; ++y)
+      for (int x = 0; x < kCanvasWidth; ++x)
+        if (TestPixel(canvas, x, y)) lit.insert({x, y});
+    return lit;
+  }
+  void Line(int x0, int y0, int x1, int y1) {
+    PenPoints p;
+    p.PenX = static_cast<uint16_t>(x0);
+    p.PenY = static_cast<uint16_t>(y0);
+    p.PenX2 = static_cast<uint16_t>(x1);
+    p.PenY2 = static_cast<uint16_t>(y1);
+    DrawLine(canvas, pen, p);
+  }
+};
+
+// The line written out pixel by pixel from the textbook error-term recurrence, for
+// comparison with the byte-gathering and whole-byte paths.
+void ReferenceLine(Canvas& c, const ColourPen& pen, int x0, int y0, int x1, int y1) {
+  if (x1 < x0) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+  }
+  const int dx = x1 - x0, dy = std::abs(y1 - y0), sy = y1 >= y0 ? 1 : -1;
+  int x = x0, y = y0;
+  if (dy <= dx) {
+    int e = 2 * dy - dx;
+    for (int i = 0; i <= dx; ++i, ++x) {
+      PutPixel(c, pen, x, y);
+      if (e >= 0) {
+        y += sy;
+        e += 2 * dy - 2 * dx;
+      } else {
+        e += 2 * dy;
+      }
+    }
+  } else {
+    int e = 2 * dx - dy;
+    for (int i = 0; i <= dy; ++i, y += sy) {
+      PutPixel(c, pen, x, y);
+      if (e >= 0) {
+        ++x;
+        e += 2 * dx - 2 * dy;
+      } else {
+        e += 2 * dx;
+      }
+    }
+  }
+}
+
+struct LineCase {
+  const char* why;
+  int x0, y0, x1, y1;
+  std::set<Pixel> pixels;
+};
+
+std::set<Pixel> Row(int x0, int x1, int y) {
+  std::set<Pixel> s;
+  for (int x = x0; x <= x1; ++x) s.insert({x, y});
+  return s;
+}
+
+TEST(DrawLine, SetsExactlyThePixelsOfTheLineInEitherDirection) {
+  const std::vector<LineCase> cases = {
+      {"equal ends: one pixel", 50, 60, 50, 60, {{50, 60}}},
+      {"error term starts at 0", 0, 0, 4, 2, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},
+      {"horizontal inside one byte", 10, 20, 13, 20, Row(10, 13, 20)},
+      {"horizontal: partial, whole, partial byte", 6, 5, 17, 5, Row(6, 17, 5)},
+      {"horizontal starting on a byte edge", 8, 7, 23, 7, Row(8, 23, 7)},
+      {"horizontal ending on a byte's last pixel", 3, 9, 15, 9, Row(3, 15, 9)},
+      {"horizontal across the whole canvas", 0, 623, 831, 623, Row(0, 831, 623)},
+      {"vertical", 831, 0, 831, 4, {{831, 0}, {831, 1}, {831, 2}, {831, 3}, {831, 4}}},
+      {"steep (y-major)", 0, 0, 2, 5, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 4}, {2, 5}}},
+      {"45 degrees rising", 6, 13, 9, 10, {{6, 13}, {7, 12}, {8, 11}, {9, 10}}},
+  };
+  for (const auto& tc : cases) {
+    for (bool reversed : {false, true}) {
+      LineCanvas lc;
+      SelectColour(lc.pen, lc.canvas, 7);
+      if (reversed) {
+        lc.Line(tc.x1, tc.y1, tc.x0, tc.y0);
+      } else {
+        lc.Line(tc.x0, tc.y0, tc.x1, tc.y1);
+      }
+      EXPECT_EQ(lc.Lit(), tc.pixels) << tc.why << (reversed ? " (reversed)" : "");
+      for (const auto& [x, y] : tc.pixels) ASSERT_EQ(PixelColour(lc.canvas, x, y), 7) << tc.why;
+    }
+  }
+}
+
+// Random lines over a random canvas must leave every plane byte as the pixel-by-pixel
+// reference does: the gathered and whole-byte writes replace the colour under the line and
+// touch nothing beside it.
+TEST(DrawLine, MatchesPixelByPixelReferenceOverAnyBackground) {
+  std::mt19937 rng(12345);
+  std::uniform_int_distribution<int> colour(1, 15), px(0, 831), py(0, 623), near(-20, 20);
+  std::vector<uint8_t> background(kPlaneBytes);
+  for (auto& b : background) b = static_cast<uint8_t>(rng());
+  for (int i = 0; i < 300; ++i) {
+    LineCanvas got, want;
+    got.Fill(background);
+    want.Fill(background);
+    // Planes differ from each other so that every colour bit matters.
+    for (int k = 1; k < 4; ++k) {
+      std::rotate(got.store[k].begin(), got.store[k].begin() + k, got.store[k].end());
+      std::rotate(want.store[k].begin(), want.store[k].begin() + k, want.store[k].end());
+    }
+    const int col = colour(rng);
+    SelectColour(got.pen, got.canvas, col);
+    SelectColour(want.pen, want.canvas, col);
+    const int x0 = px(rng), y0 = py(rng);
+    // Mostly short lines so that bytes, rows and shallow runs are crossed in every way.
+    const int x1 = i % 4 == 0 ? px(rng) : std::clamp(x0 + near(rng), 0, 831);
+    const int y1 = i % 4 == 0 ? py(rng) : std::clamp(y0 + near(rng) / (1 + i % 3), 0, 623);
+    got.Line(x0, y0, x1, y1);
+    ReferenceLine(want.canvas, want.pen, x0, y0, x1, y1);
+    for (int k = 0; k < 4; ++k) {
+      ASSERT_EQ(got.store[k], want.store[k])
+          << "plane " << k << " line (" << x0 << "," << y0 << ")-(" << x1 << "," << y1 << ")";
+    }
+  }
+}
+
+TEST(DrawLine, SinglePlaneLineLandsInThePlaneItShares) {
+  LineCanvas lc;
+  for (int k = 0; k < 3; ++k) lc.canvas.plane[k] = lc.store[3].data();
+  lc.canvas.SinglePlane = true;
+  SelectColour(lc.pen, lc.canvas, 4);
+  lc.Line(3, 2, 20, 2);
+  EXPECT_EQ(lc.Lit(), Row(3, 20, 2));
+  EXPECT_EQ(lc.store[3][2 * kCanvasRowBytes + 1], 0xFF);
+}
+
+TEST(DrawLine, EndOffTheCanvasDrawsNothing) {
+  LineCanvas lc;
+  SelectColour(lc.pen, lc.canvas, 15);
+  lc.Line(0, 0, 832, 0);
+  lc.Line(10, 624, 10, 0);
+  lc.Line(0x8000, 0x8000, 5, 5);
+  EXPECT_TRUE(lc.Lit().empty());
+}
+
+}  // namespace
+}  // namespace caelorim
