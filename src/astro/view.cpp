@@ -1,0 +1,116 @@
+#include "astro/view.hpp"
+
+#include <cmath>
+#include <cstdint>
+
+#include "astro/precession.hpp"
+
+namespace caelorim {
+
+namespace {
+
+constexpr double kDegreesToRadians = 0.0174532925199;
+
+// trunc toward zero of a scaled component. The scales are limited to a word (below), so
+// the value fits; the limits only guard against a component a hair above 1.
+int16_t ScaledWord(double value) {
+  const double t = std::trunc(value);
+  if (!(t > -32768.0)) return -32768;
+  if (t > 32767.0) return 32767;
+  return static_cast<int16_t>(t);
+}
+
+}  // namespace
+
+Vec3f CombineVec(double angle, const Vec3f& p, const Vec3f& q) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  return Vec3f{static_cast<float>(c * p.x + s * q.x), static_cast<float>(c * p.y + s * q.y),
+               static_cast<float>(c * p.z + s * q.z)};
+}
+
+Vec3f RotateToward(float a, Vec3f p, Vec3f q) {
+  if (a < 0.0f) a += 360.0f;
+  if (a > 360.0f) a -= 360.0f;
+  // Quarter turns first, so that the remaining angle stays below 90 degrees.
+  for (int i = 0; i < 3 && a >= 90.0f; ++i) {
+    const Vec3f oldP = p;
+    p = q;
+    q = NegateVec(oldP);
+    a -= 90.0f;
+  }
+  return CombineVec(a * kDegreesToRadians, p, q);
+}
+
+void MakeViewBasis(ViewBasis& basis, Vec3f left, Vec3f up, Vec3f dir, float zoomFactor,
+                   float aspectFactor, double displayAspect) {
+  float sx = zoomFactor * 4800.0f;
+  float sy = zoomFactor * 4800.0f;
+  if (displayAspect != 1.0) sy = static_cast<float>(sy / displayAspect);
+  sy = sy * aspectFactor;
+  // At the largest zoom with a tall aspect (or the printer's enlarged scale) a scale can pass
+  // 32767; the words would then wrap and scatter the chart. The scale is held at the largest
+  // that fits a word instead: the chart is slightly smaller than asked for, but whole.
+  sx = std::fmin(sx, 32767.0f);
+  sy = std::fmin(sy, 32767.0f);
+  // Products of two floats are exact in double; only the truncation rounds.
+  basis.RightX = ScaledWord(-static_cast<double>(left.x) * sx);
+  basis.RightY = ScaledWord(-static_cast<double>(left.y) * sx);
+  basis.RightZ = ScaledWord(-static_cast<double>(left.z) * sx);
+  basis.DownX = ScaledWord(-static_cast<double>(up.x) * sy);
+  basis.DownY = ScaledWord(-static_cast<double>(up.y) * sy);
+  basis.DownZ = ScaledWord(-static_cast<double>(up.z) * sy);
+  basis.DepthX = ScaledWord(32760.0 * dir.x);
+  basis.DepthY = ScaledWord(32760.0 * dir.y);
+  basis.DepthZ = ScaledWord(32760.0 * dir.z);
+}
+
+ViewUpdate ComputeView(SkyTime& time, TimeValues& timeValues, ViewFrame& frame, ViewBasis& basis,
+                       const ViewInputs& in, bool frameDirty, int viewUpdateLevel) {
+  ViewUpdate done;
+  if (time.Year < -30000) {
+    time.Year = -30000;
+    timeValues = ComputeTime(time, in.place);
+  } else if (time.Year > 30000) {
+    time.Year = 30000;
+    timeValues = ComputeTime(time, in.place);
+  }
+
+  if (frameDirty) {
+    timeValues = ComputeTime(time, in.place);
+    const double phi = in.Latitude * kDegreesToRadians;
+    const double lst = timeValues.SiderealAngle;
+    const double cphi = std::cos(phi), sphi = std::sin(phi);
+    const double cl = std::cos(lst), sl = std::sin(lst);
+    frame.zenith = Vec3f{static_cast<float>(cphi * cl), static_cast<float>(cphi * sl),
+                         static_cast<float>(sphi)};
+    frame.northPoint = Vec3f{static_cast<float>(-sphi * cl), static_cast<float>(-sphi * sl),
+                             static_cast<float>(cphi)};
+    frame.eastPoint = Vec3f{static_cast<float>(-sl), static_cast<float>(cl), 0.0f};
+    const double t = timeValues.Centuries2000;
+    if (in.PrecessFlag && std::fabs(t) > 0.25) {
+      frame.zenith = PrecessVector(frame.zenith, t);
+      frame.northPoint = PrecessVector(frame.northPoint, t);
+      frame.eastPoint = PrecessVector(frame.eastPoint, t);
+    }
+    done.FrameRebuilt = true;
+  }
+
+  if (viewUpdateLevel >= 2) {
+    frame.azimuthDir = RotateToward(in.Dir, frame.northPoint, frame.eastPoint);
+    frame.viewDir = CombineVec(in.Elev * kDegreesToRadians, frame.azimuthDir, frame.zenith);
+    frame.viewUp = CombineVec((90.0f - in.Elev) * kDegreesToRadians, NegateVec(frame.azimuthDir),
+                              frame.zenith);
+    frame.viewLeft = RotateToward(in.Dir - 90.0f, frame.northPoint, frame.eastPoint);
+    if (in.Mirror) frame.viewLeft = NegateVec(frame.viewLeft);
+    done.AxesRebuilt = true;
+  }
+
+  if (viewUpdateLevel >= 1) {
+    MakeViewBasis(basis, frame.viewLeft, frame.viewUp, frame.viewDir, in.ZoomFactor,
+                  in.AspectFactor, in.DisplayAspect);
+    done.BasisRebuilt = true;
+  }
+  return done;
+}
+
+}  // namespace caelorim

@@ -1,0 +1,48 @@
+#include "frame/compute_view.hpp"
+
+namespace caelorim {
+
+double DisplayAspectFor(DisplayKind kind) {
+  switch (kind) {
+    case DisplayKind::Ega:
+      return 1.37;
+    case DisplayKind::Cga:
+      return 2.4;
+    case DisplayKind::Hercules:
+      return 1.5517;
+    default:
+      return 1.0;
+  }
+}
+
+TimePlace TimePlaceFrom(const SettingsBlock& settings, const LiveSettings& live) {
+  TimePlace place;
+  place.Longitude = live.Longitude;
+  place.TimeZone = live.TimeZone;
+  place.DstRule = settings.DstRule;
+  place.DstAuto = settings.DstAuto;
+  place.DstForced = settings.DstForced;
+  return place;
+}
+
+ViewInputs ViewInputsFrom(const Program& p) {
+  ViewInputs in;
+  in.Dir = p.live.Dir;
+  in.Elev = p.live.Elev;
+  in.Latitude = p.live.Latitude;
+  in.ZoomFactor = p.live.ZoomFactor;
+  in.AspectFactor = p.live.AspectFactor;
+  in.Mirror = p.settings.Mirror;
+  in.PrecessFlag = p.settings.PrecessFlag;
+  in.HorizonMode = p.settings.HorizonMode;
+  in.DisplayAspect = DisplayAspectFor(p.display.Kind);
+  in.place = TimePlaceFrom(p.settings, p.live);
+  return in;
+}
+
+ViewUpdate ComputeView(Program& p) {
+  return ComputeView(p.time, p.timeValues, p.viewFrame, p.viewBasis, ViewInputsFrom(p),
+                     p.flags.FrameDirty != 0, p.flags.ViewUpdateLevel);
+}
+
+}  // namespace caelorim

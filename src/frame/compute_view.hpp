@@ -1,0 +1,20 @@
+#pragma once
+// The view computation on the program's records: gathers the settings the view reads and
+// runs ComputeView with the pass flags.
+#include "astro/view.hpp"
+#include "frame/program.hpp"
+
+namespace caelorim {
+
+// Rows are divided by it: the pixel shape of each display.
+double DisplayAspectFor(DisplayKind kind);
+
+TimePlace TimePlaceFrom(const SettingsBlock& settings, const LiveSettings& live);
+ViewInputs ViewInputsFrom(const Program& p);
+
+// Recomputes the time values, the frame, the axes and the words as FrameDirty and
+// ViewUpdateLevel ask. When the result says FrameRebuilt and HorizonMode is not 0, the
+// caller rebuilds the horizon circle from the new north and east points.
+ViewUpdate ComputeView(Program& p);
+
+}  // namespace caelorim
