@@ -1,0 +1,98 @@
+#include "ui/text.hpp"
+
+#include "catalog/fonts.hpp"
+#include "ui/text_glyph.hpp"
+
+namespace caelorim {
+
+namespace {
+
+constexpr int kBlankPanelCells = 16;
+
+}  // namespace
+
+void DrawChar(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoints& at,
+              uint8_t code) {
+  // The window origin is a byte offset; the window's left edge is byte aligned.
+  const int row = g.WindowOrigin / kCanvasRowBytes + at.PenY;
+  const int byteColumn = g.WindowOrigin % kCanvasRowBytes + at.PenX / 8;
+  PaintGlyph(c, pen, row, byteColumn, at.PenX % 8, LargeFont[code], 8,
+             static_cast<uint8_t>(at.TextXor));
+  at.PenX = static_cast<uint16_t>(at.PenX + 8);
+}
+
+void DrawString(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoints& at,
+                std::string_view text) {
+  for (char ch : text) {
+    if (ch == '\0') break;
+    DrawChar(c, pen, g, at, static_cast<uint8_t>(ch));
+  }
+}
+
+void DrawStringAtCell(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoints& at,
+                      int column, int row, std::string_view text) {
+  at.PenX = static_cast<uint16_t>(8 * column);
+  at.PenY = static_cast<uint16_t>(8 * row);
+  DrawString(c, pen, g, at, text);
+}
+
+void DrawField(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoints& at, uint16_t x,
+               uint16_t y, std::string_view text, int width) {
+  at.PenX = x;
+  at.PenY = y;
+  int drawn = 0;
+  for (char ch : text) {
+    if (ch == '\0' || drawn >= width) break;
+    DrawChar(c, pen, g, at, static_cast<uint8_t>(ch));
+    ++drawn;
+  }
+  for (; drawn < width; ++drawn) DrawChar(c, pen, g, at, ' ');
+}
+
+void BlankPanelLine(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoints& at) {
+  const uint16_t x = at.PenX;
+  const uint16_t y = at.PenY;
+  for (int i = 0; i < kBlankPanelCells; ++i) DrawChar(c, pen, g, at, ' ');
+  at.PenX = x;
+  at.PenY = y;
+}
+
+void DrawStringAtCanvasPoint(Canvas& c, const ColourPen& pen, const ScreenGeometry& g,
+                             PenPoints& at, int16_t x, int16_t y, std::string_view text) {
+  if (x < g.WindowLeft || y < g.WindowTop) return;
+  at.PenX = static_cast<uint16_t>(x - g.WindowLeft);
+  at.PenY = static_cast<uint16_t>(y - g.WindowTop);
+  DrawString(c, pen, g, at, text);
+}
+
+void DrawNumber(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoints& at,
+                int16_t value) {
+  // The magnitude as an unsigned word, so that -32768 still reads 32768.
+  auto v = static_cast<uint16_t>(value);
+  if (value < 0) {
+    DrawChar(c, pen, g, at, '-');
+    v = static_cast<uint16_t>(-v);
+  }
+  bool started = false;
+  for (unsigned place = 10000; place >= 1; place /= 10) {
+    const unsigned digit = v / place % 10;
+    if (digit != 0 || started || place == 1) {
+      DrawChar(c, pen, g, at, static_cast<uint8_t>('0' + digit));
+      started = true;
+    }
+  }
+}
+
+void DrawTwoDigits(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoints& at,
+                   int16_t value) {
+  auto v = static_cast<uint16_t>(value);
+  if (value < 0) {
+    DrawChar(c, pen, g, at, '-');
+    v = static_cast<uint16_t>(-v);
+  }
+  // Outside -99..99 the tens "digit" runs on past '9' through the following codes.
+  DrawChar(c, pen, g, at, static_cast<uint8_t>('0' + v / 10));
+  DrawChar(c, pen, g, at, static_cast<uint8_t>('0' + v % 10));
+}
+
+}  // namespace caelorim
