@@ -5,6 +5,8 @@
 
 #include "astro/sky_time.hpp"
 #include "astro/view.hpp"
+#include "frame/dispatcher.hpp"
+#include "frame/pointer.hpp"
 #include "frame/settings.hpp"
 #include "render/canvas.hpp"
 #include "render/pen_points.hpp"
@@ -18,6 +20,11 @@ struct FrameFlags {
   uint8_t FrameDirty = 1;
   uint8_t ViewUpdateLevel = 2;
   uint8_t StartupPhase = 0;
+  uint8_t CatalogueLevel = 1;  // 1 built-in stars, 2 and 3 with the extension files
+  // Results of Find and click-centring, reset with the flags above by every dispatcher call.
+  uint8_t FindStatus = 0;
+  uint16_t MarkedStar = 0;
+  uint8_t CentreCount = 0;
 };
 
 struct DisplayState {
@@ -26,6 +33,7 @@ struct DisplayState {
   uint8_t SvgaChip = 1;
   uint8_t StartVideoMode = 3;
   uint8_t StripToScreen = 0;
+  uint8_t SkyGrey = 0;  // grey level of the sky background, 0 while Twilight is off
 };
 
 struct Program {
@@ -41,6 +49,8 @@ struct Program {
   TimeValues timeValues;
   ViewFrame viewFrame;
   ViewBasis viewBasis;
+  PointerState pointer;
+  DispatchState dispatch;
 };
 
 }  // namespace caelorim

@@ -1,0 +1,39 @@
+#pragma once
+// The dispatcher: once per pass of the main loop it takes at most one command (a key, a
+// mouse button or one TURBO repetition), carries it out through the prefix table or the
+// plain table, decides how much of the chart must be redone, and then lets Auto mode step.
+#include <cstdint>
+#include <span>
+
+#include "frame/commands.hpp"
+
+namespace caelorim {
+
+struct DispatchState {
+  uint8_t PrefixMode = 0;  // 0 none, 1 Home pending, 2 End pending
+};
+
+struct CommandEntry {
+  uint16_t code;
+  // nullptr: a known code whose command is not part of this program yet; it is treated as
+  // recognised (it redraws) and changes nothing.
+  CommandFn run;
+};
+
+// The 19 codes whose commands read PrefixMode, and the 105 that ignore it. The two share
+// no code; the digits, which save a slot, are in neither.
+std::span<const CommandEntry> PrefixTable();
+std::span<const CommandEntry> PlainTable();
+
+void Dispatch(Program& p, platform::Pc& pc);
+
+// Saves the settings to slot 0..9 (a digit key). Not yet part of the program: the digit
+// is recognised and redraws, and nothing is written.
+void SaveSlotCommand(Program& p, platform::Pc& pc, int slot);
+
+// One Auto time step, run at the end of every dispatcher call while AutoOn is set.
+// nothingRedrawn: no command that redraws was carried out in this call. The time steps
+// are not yet part of the program, so Auto changes nothing for now.
+void AutoStep(Program& p, platform::Pc& pc, bool nothingRedrawn);
+
+}  // namespace caelorim
