@@ -1,0 +1,18 @@
+#include "platform/pc.hpp"
+
+namespace caelorim::platform {
+
+Pc::Pc(const PcOptions& options) {
+  ResetVideoCard(video, options.card);
+  mouse.installed = options.mouse;
+  printers.port[0].sink = options.lpt1;
+  printers.port[1].sink = options.lpt2;
+  // A pool above what 16-bit paragraph counts could address is of no use; cap it there.
+  const uint64_t paragraphs = static_cast<uint64_t>(options.memoryKb) * 1024 / kParagraph;
+  memory.poolParagraphs = static_cast<uint32_t>(paragraphs > 0xFFFFFFu ? 0xFFFFFFu : paragraphs);
+  files.directory = options.directory;
+  files.readFallbacks = options.readFallbacks;
+  StartClock(*this, options.clock, options.clockStart);
+}
+
+}  // namespace caelorim::platform

@@ -1,0 +1,25 @@
+#pragma once
+// What the monitor would show: the current mode's memory and palette as RGB pixels.
+#include <cstdint>
+#include <vector>
+
+namespace caelorim::platform {
+
+struct Pc;
+
+// Pixels row by row, each packed 0xRRGGBBAA (alpha always FFh).
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> rgba;
+};
+
+// VGA 640x480, 800x600, EGA 640x350 (16 colours through the palette registers and, on a
+// VGA, the DAC), 11h and 0Fh monochrome, CGA 640x200, Hercules 720x348 (from its CRTC
+// values); a text mode is a black 640x400 screen (720x350 for mode 7).
+Image ScanOut(const Pc& pc);
+
+// Moves whenever what ScanOut would return may have changed.
+uint64_t VideoGeneration(const Pc& pc);
+
+}  // namespace caelorim::platform

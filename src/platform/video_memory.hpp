@@ -1,0 +1,29 @@
+#pragma once
+// Video memory and adapter ports as the program reaches them: byte reads and writes at a
+// segment:offset (A000h goes through the sequencer and graphics controller exactly as the
+// hardware does, latches included), port writes, and block helpers for the screen copies
+// that behave as the same sequence of byte writes would in the current register state.
+#include <cstddef>
+#include <cstdint>
+
+namespace caelorim::platform {
+
+struct Pc;
+
+// VGA/EGA sequencer 3C4h/3C5h, graphics controller 3CEh/3CFh, Hercules 3BFh, 3B8h and
+// CRTC 3B4h/3B5h. Ports a card does not have are ignored.
+void OutPort(Pc& pc, uint16_t port, uint8_t value);
+// A word out: the low byte to port, the high byte to port + 1 (index and data at once).
+void OutPortWord(Pc& pc, uint16_t port, uint16_t value);
+
+// A read at A000h loads the four latches. Unmapped memory reads FFh.
+uint8_t ReadVideoByte(Pc& pc, uint16_t segment, uint16_t offset);
+void WriteVideoByte(Pc& pc, uint16_t segment, uint16_t offset, uint8_t value);
+
+// count bytes from src to segment:offset onwards, exactly as count WriteVideoByte calls in
+// a row (the offset wraps within the segment like a string move).
+void WriteVideoBlock(Pc& pc, uint16_t segment, uint16_t offset, const uint8_t* src, size_t count);
+// count copies of value, likewise.
+void FillVideoBlock(Pc& pc, uint16_t segment, uint16_t offset, uint8_t value, size_t count);
+
+}  // namespace caelorim::platform
