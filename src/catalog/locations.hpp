@@ -1,0 +1,41 @@
+#pragma once
+// The built-in places: names for the pick list and panel, compact records of zone, flags and
+// coordinates, and applying a place to the observer's settings.
+#include <cstdint>
+
+#include "frame/settings.hpp"
+
+namespace caelorim {
+
+inline constexpr int kLocationCount = 240;
+inline constexpr int kLocationNameSize = 16;  // 15 characters and a terminating zero
+inline constexpr int kEquatorLocation = 238;
+
+// Word 0: bit 0 half hour, bits 1-5 zone hours (12 and above stand for zone - 24, east of
+// Greenwich), bit 6 daylight saving observed, bit 7 south latitude. Latitude: arc-minutes
+// 0..5400, a magnitude. Longitude: arc-minutes west of Greenwich, 0 up to below 21600.
+struct LocationRecord {
+  uint16_t Flags;
+  int16_t Latitude;
+  int16_t Longitude;
+};
+static_assert(sizeof(LocationRecord) == 6);
+
+// Page 1 of the pick list is entries 0..119, page 2 entries 120..239; the last entry of each
+// page only switches pages. Entries 0..2 are the user's own places.
+extern const char LocationNames[kLocationCount][kLocationNameSize];
+extern const LocationRecord LocationRecords[kLocationCount];
+
+// The name of a place; an empty string for an index outside the list.
+const char* LocationName(int index);
+
+// Makes place `index` the observer's: LocationIndex, LocationValid and DstRule in the block,
+// Latitude, Longitude and TimeZone in the live values. An index outside 0..239 (a damaged
+// slot file) applies place 0 instead, so the table is never read out of bounds.
+void ApplyLocation(int index, SettingsBlock& block, LiveSettings& live);
+
+// The work of ApplyLocation for one record, remembered as place `index`.
+void ApplyLocationRecord(const LocationRecord& place, int index, SettingsBlock& block,
+                         LiveSettings& live);
+
+}  // namespace caelorim
