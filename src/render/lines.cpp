@@ -107,4 +107,50 @@ void DrawLine(Canvas& c, const ColourPen& pen, const PenPoints& p) {
   }
 }
 
+namespace {
+
+// The canvas-edge point nearest to (x, y); on equal distances the later of left, right,
+// top, bottom wins.
+void NearestEdge(uint16_t& x, uint16_t& y) {
+  const int vx = x, vy = y;
+  int best = vx;
+  int ex = 0, ey = vy;
+  if (kCanvasWidth - 1 - vx <= best) {
+    best = kCanvasWidth - 1 - vx;
+    ex = kCanvasWidth - 1;
+  }
+  if (vy <= best) {
+    best = vy;
+    ex = vx;
+    ey = 0;
+  }
+  if (kCanvasHeight - 1 - vy <= best) {
+    ex = vx;
+    ey = kCanvasHeight - 1;
+  }
+  x = static_cast<uint16_t>(ex);
+  y = static_cast<uint16_t>(ey);
+}
+
+}  // namespace
+
+void DrawPolylineSegment(Canvas& c, const ColourPen& pen, PenPoints& p) {
+  const bool firstHidden = (p.PenY & kNotDrawable) != 0;
+  const bool secondHidden = (p.PenY2 & kNotDrawable) != 0;
+  if (firstHidden && secondHidden) return;
+  if (firstHidden || secondHidden) {
+    if (p.EdgeExtend == 0) return;
+    if (firstHidden) {
+      p.PenX = p.PenX2;
+      p.PenY = p.PenY2;
+      NearestEdge(p.PenX, p.PenY);
+    } else {
+      p.PenX2 = p.PenX;
+      p.PenY2 = p.PenY;
+      NearestEdge(p.PenX2, p.PenY2);
+    }
+  }
+  DrawLine(c, pen, p);
+}
+
 }  // namespace caelorim

@@ -172,5 +172,44 @@ TEST(DrawLine, EndOffTheCanvasDrawsNothing) {
   EXPECT_TRUE(lc.Lit().empty());
 }
 
+constexpr uint16_t kHidden = kNotDrawable;
+
+// Segments with hidden ends: skipped, or run to the nearest canvas edge with EdgeExtend.
+TEST(DrawPolylineSegment, HiddenEndsAreSkippedOrRunToTheNearestEdge) {
+  struct Case {
+    const char* why;
+    uint8_t edgeExtend;
+    uint16_t x0, y0, x1, y1;
+    bool drawn;
+    int wx0, wy0, wx1, wy1;  // the line expected when drawn
+  };
+  const Case cases[] = {
+      {"both visible", 0, 10, 20, 30, 25, true, 10, 20, 30, 25},
+      {"both hidden", 1, kHidden, kHidden, kHidden, kHidden, false, 0, 0, 0, 0},
+      {"one hidden, no extension", 0, 100, 300, kHidden, kHidden, false, 0, 0, 0, 0},
+      {"first hidden, no extension", 0, kHidden, kHidden, 100, 300, false, 0, 0, 0, 0},
+      {"left edge nearest", 1, 100, 300, kHidden, kHidden, true, 100, 300, 0, 300},
+      {"bottom (33) beats right (131)", 1, kHidden, kHidden, 700, 590, true, 700, 590, 700, 623},
+      {"right edge nearest", 1, 800, 300, kHidden, kHidden, true, 800, 300, 831, 300},
+      {"top wins a tie with left", 1, 50, 50, kHidden, kHidden, true, 50, 50, 50, 0},
+      {"top wins a tie with right", 1, 731, 100, kHidden, kHidden, true, 731, 100, 731, 0},
+      {"bottom wins a tie with left", 1, kHidden, kHidden, 20, 603, true, 20, 603, 20, 623},
+  };
+  for (const Case& tc : cases) {
+    LineCanvas got, want;
+    SelectColour(got.pen, got.canvas, 6);
+    SelectColour(want.pen, want.canvas, 6);
+    PenPoints p;
+    p.EdgeExtend = tc.edgeExtend;
+    p.PenX = tc.x0;
+    p.PenY = tc.y0;
+    p.PenX2 = tc.x1;
+    p.PenY2 = tc.y1;
+    DrawPolylineSegment(got.canvas, got.pen, p);
+    if (tc.drawn) want.Line(tc.wx0, tc.wy0, tc.wx1, tc.wy1);
+    EXPECT_TRUE(got.store == want.store) << tc.why;
+  }
+}
+
 }  // namespace
 }  // namespace caelorim
