@@ -5,6 +5,7 @@
 
 #include "astro/sky_time.hpp"
 #include "astro/view.hpp"
+#include "catalog/star_catalogue.hpp"
 #include "frame/dispatcher.hpp"
 #include "frame/pointer.hpp"
 #include "frame/settings.hpp"
@@ -36,6 +37,13 @@ struct DisplayState {
   uint8_t SkyGrey = 0;  // grey level of the sky background, 0 while Twilight is off
 };
 
+// The DOS memory blocks the program holds from start-up to shut-down. In single-plane mode
+// the four plane entries name plane 3's block.
+struct MemoryBlocks {
+  uint8_t* plane[4] = {nullptr, nullptr, nullptr, nullptr};
+  uint8_t* extension[2] = {nullptr, nullptr};  // SKY8000.DAT, SKY10000.DAT
+};
+
 struct Program {
   FrameFlags flags;
   DisplayState display;
@@ -51,6 +59,8 @@ struct Program {
   ViewBasis viewBasis;
   PointerState pointer;
   DispatchState dispatch;
+  MemoryBlocks blocks;
+  StarCatalogue stars;
 };
 
 }  // namespace caelorim

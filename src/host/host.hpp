@@ -16,6 +16,9 @@ class Host {
   // waitForKey: the program blocks until a key is in the buffer (a prompt, a pick list).
   // The host must then leave at least one key in the buffer before returning.
   virtual void Poll(platform::Pc& pc, bool waitForKey) = 0;
+  // The mouse driver's button-status call. A scripted host moves the mouse only from its
+  // script, which advances with the keyboard polls, so it may ignore these.
+  virtual void PollMouse(platform::Pc& pc) { Poll(pc, false); }
 };
 
 }  // namespace caelorim::host

@@ -54,9 +54,9 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const uint32_t p = rgba[static_cast<size_t>(y) * width + x];
-      row[x * 3 + 0] = static_cast<png_byte>(p & 0xFF);
-      row[x * 3 + 1] = static_cast<png_byte>((p >> 8) & 0xFF);
-      row[x * 3 + 2] = static_cast<png_byte>((p >> 16) & 0xFF);
+      row[x * 3 + 0] = static_cast<png_byte>(p >> 24);
+      row[x * 3 + 1] = static_cast<png_byte>((p >> 16) & 0xFF);
+      row[x * 3 + 2] = static_cast<png_byte>((p >> 8) & 0xFF);
     }
     png_write_row(png, row.data());
   }
@@ -88,11 +88,16 @@ bool ReadPng(const std::string& path, int& width, int& height, std::vector<uint3
   image.format = PNG_FORMAT_RGBA;
   width = static_cast<int>(image.width);
   height = static_cast<int>(image.height);
-  rgba.assign(static_cast<size_t>(width) * height, 0);
-  if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+  std::vector<png_byte> bytes(static_cast<size_t>(width) * height * 4);
+  if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) {
     png_image_free(&image);
     error = "cannot decode " + path;
     return false;
+  }
+  rgba.resize(static_cast<size_t>(width) * height);
+  for (size_t i = 0; i < rgba.size(); ++i) {
+    rgba[i] = (uint32_t{bytes[i * 4]} << 24) | (uint32_t{bytes[i * 4 + 1]} << 16) |
+              (uint32_t{bytes[i * 4 + 2]} << 8) | bytes[i * 4 + 3];
   }
   return true;
 }

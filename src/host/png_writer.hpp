@@ -5,12 +5,12 @@
 
 namespace caelorim::host {
 
-// Writes an RGBA image (one 0xAABBGGRR word per pixel, as the scan-out gives it) as an
+// Writes an RGBA image (one 0xRRGGBBAA word per pixel, as the scan-out gives it) as an
 // 8-bit RGB PNG. Returns false with a reason when the file cannot be written.
 bool WritePng(const std::string& path, int width, int height, const std::vector<uint32_t>& rgba,
               std::string& error);
 
-// Reads a PNG written by WritePng back into RGBA words (tests compare screenshots with it).
+// Reads a PNG written by WritePng back into 0xRRGGBBAA words (tests compare screenshots with it).
 bool ReadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& rgba,
              std::string& error);
 

@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace caelorim::platform {
+struct Pc;
+}
+
+namespace caelorim {
+
+struct Program;
+
+// Start-up, the main loop and the shut-down routine, in that order; Ctrl-Break at any
+// system call runs the shut-down routine at once. `beforeShutDown` sees the screen as it
+// was last shown (the host saves its screenshot there). Returns the exit code, always 0.
+int RunProgram(Program& p, platform::Pc& pc, const std::vector<std::string>& args,
+               const std::function<void()>& beforeShutDown = {});
+
+// The pieces, for tests and for the pieces of the program that call them.
+enum class StartResult { Running, InsufficientMemory };
+StartResult StartUp(Program& p, platform::Pc& pc, const std::vector<std::string>& args);
+void MainLoopPass(Program& p, platform::Pc& pc);
+void DrawChart(Program& p, platform::Pc& pc);
+void ShowChart(Program& p, platform::Pc& pc);
+void ShutDown(Program& p, platform::Pc& pc);
+
+}  // namespace caelorim

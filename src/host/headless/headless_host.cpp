@@ -1,0 +1,81 @@
+#include "host/headless/headless_host.hpp"
+
+#include "host/screenshot.hpp"
+#include "platform/pc.hpp"
+
+namespace caelorim::host {
+
+namespace {
+
+platform::DateTime ToDateTime(const ClockTime& c) {
+  platform::DateTime t;
+  t.year = c.year;
+  t.month = c.month;
+  t.day = c.day;
+  t.hour = c.hour;
+  t.minute = c.minute;
+  t.second = c.second;
+  return t;
+}
+
+}  // namespace
+
+bool HeadlessHost::SaveScreen(const platform::Pc& pc, const std::string& file) {
+  if (SaveScreenshot(pc, file)) return true;
+  shotFailed_ = true;
+  return false;
+}
+
+void HeadlessHost::Poll(platform::Pc& pc, bool waitForKey) {
+  // A click holds its button down for one pass: the program sees it at its next mouse poll.
+  if (clickHeld_) {
+    platform::MouseSetButtons(pc, 0);
+    clickHeld_ = false;
+  }
+  if (pc.keyboard.count > 0) return;
+  if (idlePasses_ > 0 && !waitForKey) {
+    --idlePasses_;
+    return;
+  }
+  using Kind = ScriptStep::Kind;
+  while (true) {
+    if (next_ >= steps_.size()) {
+      platform::PushKey(pc, 0x1B, 0x01);  // out of input: Esc quits and shuts down
+      return;
+    }
+    const ScriptStep& s = steps_[next_++];
+    switch (s.kind) {
+      case Kind::Key:
+        platform::PushKey(pc, s.key.character, s.key.scan);
+        return;
+      case Kind::Mouse: {
+        int dx = 0, dy = 0;
+        pointer_.MickeysTo(s.x, s.y, ScreenSizeOf(pc.video.layout), dx, dy);
+        platform::MouseMove(pc, dx, dy);
+        if (!waitForKey) return;
+        break;
+      }
+      case Kind::Click:
+        platform::MouseSetButtons(pc,
+                                  s.button == 0 ? platform::kLeftButton : platform::kRightButton);
+        clickHeld_ = true;
+        if (!waitForKey) return;
+        break;
+      case Kind::Pass:
+        if (waitForKey || s.count == 0) break;
+        idlePasses_ = s.count - 1;
+        return;
+      case Kind::ClockAdvance:
+        platform::AdvanceClock(pc, s.seconds);
+        break;
+      case Kind::ClockSet:
+        platform::SetClock(pc, ToDateTime(s.time));
+        break;
+      case Kind::Shot:
+        SaveScreen(pc, s.file);
+        break;
+    }
+  }
+}
+
+}  // namespace caelorim::host

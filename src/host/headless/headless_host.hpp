@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "host/host.hpp"
+#include "host/screen_size.hpp"
+#include "host/script.hpp"
+
+namespace caelorim::host {
+
+// Runs the program without a window: input comes from a script, one step per main-loop
+// pass, and the screen is saved as PNG on request. When the script runs out it types Esc.
+class HeadlessHost : public Host {
+ public:
+  explicit HeadlessHost(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
+
+  void Poll(platform::Pc& pc, bool waitForKey) override;
+  void PollMouse(platform::Pc&) override {}
+
+  // Saves the current screen; on failure reports on stderr and remembers it.
+  bool SaveScreen(const platform::Pc& pc, const std::string& file);
+  bool AnyShotFailed() const { return shotFailed_; }
+
+ private:
+  std::vector<ScriptStep> steps_;
+  size_t next_ = 0;
+  long idlePasses_ = 0;
+  bool clickHeld_ = false;
+  bool shotFailed_ = false;
+  PointerTracker pointer_;
+};
+
+}  // namespace caelorim::host

@@ -1,0 +1,54 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "host/host.hpp"
+#include "host/screen_size.hpp"
+
+namespace caelorim::host {
+
+// The program in a desktop window: the current mode's screen shown at 4:3 as a monitor of
+// the time showed it, keys turned into PC keyboard codes, the system pointer driving the
+// program's own pointer, and no busy waiting while the program has nothing to do.
+class SdlHost : public Host {
+ public:
+  SdlHost() = default;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+  ~SdlHost() override;
+
+  // Opens the window; false (with SDL's reason in `error`) when there is no display.
+  bool Open(bool fullscreen, bool mouse, std::string& error);
+
+  void Poll(platform::Pc& pc, bool waitForKey) override;
+  // The pointer is refreshed every pass: take what has arrived, but never wait here.
+  void PollMouse(platform::Pc& pc) override;
+
+  // Shows the screen now if it changed (the program is about to shut down).
+  void Flush(platform::Pc& pc);
+
+ private:
+  void HandleEvent(platform::Pc& pc, const SDL_Event& e);
+  void HandleKeyDown(platform::Pc& pc, const SDL_KeyboardEvent& key);
+  void HandleText(platform::Pc& pc, const char* text);
+  void MovePointer(platform::Pc& pc, int windowX, int windowY);
+  void Present(platform::Pc& pc, bool force);
+  SDL_Rect ScreenRect() const;
+  void TakeScreenshot(platform::Pc& pc);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureW_ = 0, textureH_ = 0;
+  ScreenSize shown_;
+  uint64_t shownGeneration_ = 0;
+  uint32_t lastPresent_ = 0;
+  bool mouse_ = true;
+  bool quitting_ = false;
+  int shots_ = 0;
+  PointerTracker pointer_;
+};
+
+}  // namespace caelorim::host
