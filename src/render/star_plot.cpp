@@ -1,0 +1,231 @@
+#include "render/star_plot.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace caelorim {
+
+namespace {
+
+constexpr int kRowBytes = kCanvasRowBytes;
+
+// Extension records are read from their byte blocks; the built-in ones from the array.
+struct BlockReader {
+  const uint8_t* base;
+  SkyVector operator()(int i) const {
+    SkyVector v;
+    std::memcpy(&v, base + 6 * i, 6);  // the records are little-endian, as is the host
+    return v;
+  }
+};
+struct ArrayReader {
+  const SkyVector* base;
+  SkyVector operator()(int i) const { return base[i]; }
+};
+
+struct PlaneWriter {
+  uint8_t* p3;
+  uint8_t* p2;
+  uint8_t* p1;
+  uint8_t* p0;
+  uint8_t* s1;
+  uint8_t* s2;
+  uint8_t* s3;
+  uint8_t* s4;
+  PlaneWriter(Canvas& c, StarPen pen)
+      : p3(c.plane[3]),
+        p2(c.plane[2]),
+        p1(c.plane[1]),
+        p0(c.plane[0]),
+        s1(c.plane[pen.Pen1 & 3]),
+        s2(c.plane[pen.Pen2 & 3]),
+        s3(c.plane[pen.Pen3 & 3]),
+        s4(c.plane[pen.Pen4 & 3]) {}
+  // Clear then set, four times in fixed order: no branch on the colour, and in single-plane
+  // mode (all planes one block) the last set leaves the bits on.
+  void Write(int byte, uint8_t mask) const {
+    const uint8_t keep = static_cast<uint8_t>(~mask);
+    p3[byte] &= keep;
+    s1[byte] |= mask;
+    p2[byte] &= keep;
+    s2[byte] |= mask;
+    p1[byte] &= keep;
+    s3[byte] |= mask;
+    p0[byte] &= keep;
+    s4[byte] |= mask;
+  }
+};
+
+template <bool Inflate, typename Reader>
+void RunLoop(const PlaneWriter& w, const ViewBasis& b, const ScreenGeometry& g, Reader read,
+             int from, int to) {
+  using namespace projection;
+  const ViewBasis basis = b;  // kept in registers across the pixel writes
+  const int16_t cx = g.CentreX, cy = g.CentreY;
+  for (int i = from; i <= to; ++i) {
+    const SkyVector v = read(i);
+    const int16_t d = Depth(basis, v.X, v.Y, v.Z);
+    if (d < 0) continue;
+    const int32_t f = Inflate ? InflationFactor(d) : 0;
+    const uint16_t y = static_cast<uint16_t>(
+        Offset(cy, HighOfDot(basis.DownX, basis.DownY, basis.DownZ, v.X, v.Y, v.Z), Inflate, f));
+    if (y >= kCanvasHeight) continue;
+    const uint16_t x = static_cast<uint16_t>(
+        Offset(cx, HighOfDot(basis.RightX, basis.RightY, basis.RightZ, v.X, v.Y, v.Z), Inflate, f));
+    if (x >= kCanvasWidth) continue;
+    w.Write(y * kRowBytes + (x >> 3), static_cast<uint8_t>(0x80u >> (x & 7)));
+  }
+}
+
+// One row of a dot: `width` pixels from column x, as masks on one or two bytes, without the
+// pixels that fall beyond the canvas.
+void WriteDotRow(const PlaneWriter& w, int x, int y, int width) {
+  if (y < 0 || y >= kCanvasHeight || x < 0) return;
+  const int last = std::min(x + width - 1, kCanvasWidth - 1);
+  if (last < x) return;
+  const unsigned bits = ((1u << (last - x + 1)) - 1u) << (16 - (x & 7) - (last - x + 1));
+  const int byte = y * kRowBytes + (x >> 3);
+  const uint8_t high = static_cast<uint8_t>(bits >> 8), low = static_cast<uint8_t>(bits);
+  if (high) w.Write(byte, high);
+  if (low) w.Write(byte + 1, low);
+}
+
+}  // namespace
+
+StarPen StarPenFor(int colour) {
+  switch (colour) {
+    case 9:
+      return {3, 3, 3, 0};
+    case 10:
+      return {3, 3, 3, 1};
+    case 11:
+      return {3, 3, 1, 0};
+    case 12:
+      return {3, 3, 3, 2};
+    case 13:
+      return {3, 3, 2, 0};
+    case 14:
+      return {3, 3, 2, 1};
+    default:
+      return {3, 2, 1, 0};
+  }
+}
+
+int StarBandEdge(int starCount, int k) {
+  return k * ((starCount - 20) / 16) + 20;
+}
+
+void PlotStarRun(Canvas& c, const StarSources& s, const StarView& v, int first, int last,
+                 StarPen pen, StarSource source) {
+  if (last <= first) return;
+  int base = 0, count = 0;
+  switch (source) {
+    case StarSource::BuiltIn:
+      if (!s.builtIn) return;
+      base = 0, count = kBuiltInStars;
+      break;
+    case StarSource::FirstBlock:
+      if (!s.block8000) return;
+      base = kBuiltInStars, count = kFirstBlockStars;
+      break;
+    case StarSource::SecondBlock:
+      if (!s.block10000) return;
+      base = kSecondBlockFirstRank, count = kSecondBlockStars;
+      break;
+  }
+  // Ranks outside the source hold no stars.
+  const int from = std::max(first - base, 0);
+  const int to = std::min(last - base, count - 1);
+  if (to < from) return;
+  const PlaneWriter w(c, pen);
+  if (source == StarSource::BuiltIn) {
+    const ArrayReader r{s.builtIn};
+    v.inflate ? RunLoop<true>(w, v.basis, v.geometry, r, from, to)
+              : RunLoop<false>(w, v.basis, v.geometry, r, from, to);
+  } else {
+    const BlockReader r{source == StarSource::FirstBlock ? s.block8000 : s.block10000};
+    v.inflate ? RunLoop<true>(w, v.basis, v.geometry, r, from, to)
+              : RunLoop<false>(w, v.basis, v.geometry, r, from, to);
+  }
+}
+
+void PlotStarBand(Canvas& c, const StarSources& s, const StarView& v, int first, int last,
+                  StarPen pen) {
+  if (first < kBuiltInStars) {
+    PlotStarRun(c, s, v, first, std::min(last, kBuiltInStars - 1), pen, StarSource::BuiltIn);
+  }
+  if (last >= kBuiltInStars && first < kSecondBlockFirstRank) {
+    PlotStarRun(c, s, v, std::max(first, kBuiltInStars), std::min(last, kSecondBlockFirstRank - 1),
+                pen, StarSource::FirstBlock);
+  }
+  if (last >= kSecondBlockFirstRank) {
+    PlotStarRun(c, s, v, std::max(first, kSecondBlockFirstRank), last, pen,
+                StarSource::SecondBlock);
+  }
+}
+
+ScreenPoint ProjectStar(const StarSources& s, const StarView& v, int rank) {
+  if (!s.builtIn || rank < 0 || rank >= kBuiltInStars) return kHiddenPoint;
+  return ProjectVector(s.builtIn[rank], v.basis, v.geometry, v.inflate);
+}
+
+void PlotDotRun(Canvas& c, const StarSources& s, const StarView& v, int first, int end, StarPen pen,
+                DotShape shape) {
+  if (!s.builtIn) return;
+  const PlaneWriter w(c, pen);
+  for (int rank = std::max(first, 0); rank < std::min(end, kBuiltInStars); ++rank) {
+    const ScreenPoint p = ProjectVector(s.builtIn[rank], v.basis, v.geometry, v.inflate);
+    if (!IsDrawable(p)) continue;
+    switch (shape) {
+      case DotShape::Single:
+        WriteDotRow(w, p.x, p.y, 1);
+        break;
+      case DotShape::Pair:
+        WriteDotRow(w, p.x, p.y, 2);
+        break;
+      case DotShape::Square:
+        WriteDotRow(w, p.x, p.y - 1, 2);
+        WriteDotRow(w, p.x, p.y, 2);
+        break;
+      case DotShape::Block3x2:
+        WriteDotRow(w, p.x, p.y, 3);
+        WriteDotRow(w, p.x, p.y + 1, 3);
+        break;
+      case DotShape::Block3x3:
+        WriteDotRow(w, p.x, p.y, 3);
+        WriteDotRow(w, p.x, p.y + 1, 3);
+        WriteDotRow(w, p.x, p.y + 2, 3);
+        break;
+    }
+  }
+}
+
+void PlotStars(Canvas& c, const StarSources& s, const StarView& v, int starCount,
+               DisplayKind kind) {
+  const int n = starCount;
+  int e[8];
+  for (int k = 0; k < 8; ++k) e[k] = StarBandEdge(n, k);
+
+  // Faintest first; a shared edge star ends in the brighter band's colour.
+  PlotStarBand(c, s, v, e[7], n - 1, StarPenFor(9));
+  PlotStarBand(c, s, v, e[6], e[7], StarPenFor(10));
+  PlotStarBand(c, s, v, e[5], e[6], StarPenFor(11));
+  PlotStarBand(c, s, v, e[4], e[5], StarPenFor(12));
+  PlotStarBand(c, s, v, e[3], e[4], StarPenFor(13));
+  PlotStarBand(c, s, v, e[2], e[3], StarPenFor(14));
+
+  const StarPen white = StarPenFor(15);
+  const bool vgaColour = (kind == DisplayKind::Vga || kind == DisplayKind::Svga) && !c.SinglePlane;
+  if (vgaColour) {
+    PlotStarBand(c, s, v, e[1], e[2], white);
+    PlotDotRun(c, s, v, 20, e[1], white, DotShape::Pair);
+    PlotDotRun(c, s, v, 0, 20, white, DotShape::Square);
+  } else {
+    PlotDotRun(c, s, v, e[1], e[2], white, DotShape::Pair);
+    PlotDotRun(c, s, v, 20, e[1], white, DotShape::Square);
+    PlotDotRun(c, s, v, 0, 20, white,
+               kind == DisplayKind::Cga ? DotShape::Block3x2 : DotShape::Block3x3);
+  }
+}
+
+}  // namespace caelorim

@@ -1,0 +1,68 @@
+#pragma once
+// The stars of the chart: the faint majority as single pixels in seven grey levels, drawn
+// by brightness bands, and the brightest as small blocks whose shape depends on the display.
+#include <cstdint>
+
+#include "astro/view.hpp"
+#include "catalog/sky_vector.hpp"
+#include "catalog/star_catalogue.hpp"
+#include "render/canvas.hpp"
+#include "render/projection.hpp"
+
+namespace caelorim {
+
+inline constexpr int kFirstBlockStars = 8000;    // ranks 7,000 .. 14,999
+inline constexpr int kSecondBlockStars = 10000;  // ranks 15,000 .. 24,999
+inline constexpr int kSecondBlockFirstRank = kBuiltInStars + kFirstBlockStars;
+
+// Where the stars come from: the built-in array and the two extension blocks (headerless
+// 6-byte little-endian records). A block that is absent (null) contributes no stars.
+struct StarSources {
+  const SkyVector* builtIn = nullptr;
+  const uint8_t* block8000 = nullptr;
+  const uint8_t* block10000 = nullptr;
+};
+
+enum class StarSource : uint8_t { BuiltIn, FirstBlock, SecondBlock };
+
+// The planes a star pixel is set in, in writing order; each write first clears plane 3, 2,
+// 1, 0 in turn, so the pixel ends with exactly the colour's planes set.
+struct StarPen {
+  uint8_t Pen1, Pen2, Pen3, Pen4;
+};
+// The pen of a star grey, 9..15 (other colours give 15).
+StarPen StarPenFor(int colour);
+
+enum class DotShape : uint8_t { Single, Pair, Square, Block3x2, Block3x3 };
+
+// What the star layer reads besides the canvas.
+struct StarView {
+  const ViewBasis& basis;
+  const ScreenGeometry& geometry;
+  bool inflate;
+};
+
+// The stars of ranks 0 .. starCount - 1. The caller refreshes the mouse pointer first
+// when MouseLevel is not 0.
+void PlotStars(Canvas& c, const StarSources& s, const StarView& v, int starCount, DisplayKind kind);
+
+// Single pixels for the global ranks first .. last inclusive, over every source they touch.
+void PlotStarBand(Canvas& c, const StarSources& s, const StarView& v, int first, int last,
+                  StarPen pen);
+
+// Single pixels for ranks first .. last inclusive of one source (global ranks); nothing when
+// last is not above first. Bounded by the whole canvas; no MinDepth test.
+void PlotStarRun(Canvas& c, const StarSources& s, const StarView& v, int first, int last,
+                 StarPen pen, StarSource source);
+
+// One dot per drawable built-in star of ranks first up to, not including, end.
+void PlotDotRun(Canvas& c, const StarSources& s, const StarView& v, int first, int end, StarPen pen,
+                DotShape shape);
+
+// ProjectVector of the built-in star of that rank.
+ScreenPoint ProjectStar(const StarSources& s, const StarView& v, int rank);
+
+// Band edges E(k) = k * b + 20 with b = (N - 20) / 16 truncated toward zero.
+int StarBandEdge(int starCount, int k);
+
+}  // namespace caelorim
