@@ -12,6 +12,7 @@
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"
 #include "host/headless/headless_host.hpp"
+#include "host/key_log.hpp"
 #include "host/options.hpp"
 #include "host/screenshot.hpp"
 #include "host/script.hpp"
@@ -108,6 +109,15 @@ int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
     pc.host = scripted.get();
   } else {
     pc.host = window.get();
+  }
+  std::unique_ptr<caelorim::host::KeyLoggingHost> keyLog;
+  if (o.keyLogFile) {
+    keyLog = std::make_unique<caelorim::host::KeyLoggingHost>(*pc.host, *o.keyLogFile);
+    if (!keyLog->ok()) {
+      std::fprintf(stderr, "caelorim: cannot write key log %s\n", o.keyLogFile->c_str());
+      return 2;
+    }
+    pc.host = keyLog.get();
   }
 
   using caelorim::platform::ClockMode;

@@ -106,6 +106,8 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
       o.scriptFile = value;
     } else if (name == "--screenshot" && needValue()) {
       o.screenshotFile = value;
+    } else if (name == "--key-log" && needValue()) {
+      o.keyLogFile = value;
     } else if (name == "--clock" && hasValue) {
       o.clock = ParseClockTime(value);
       if (!o.clock) return fail("bad --clock value (want YYYY-MM-DDTHH:MM[:SS]): " + value);
@@ -144,6 +146,7 @@ std::string UsageText() {
          "  --lpt1=PATH --lpt2=PATH  printer port output files (LPT1.PRN, LPT2.PRN)\n"
          "  --memory=KB            memory for the chart and star files (default 600)\n"
          "  --no-mouse             run as if no mouse were installed\n"
+         "  --key-log=FILE         write each keystroke's character and scan code to FILE\n"
          "  --fullscreen           start in fullscreen (Alt-Enter toggles)\n";
 }
 

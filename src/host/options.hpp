@@ -25,6 +25,7 @@ struct HostOptions {
   std::vector<std::string> keys;
   std::optional<std::string> scriptFile;
   std::optional<std::string> screenshotFile;
+  std::optional<std::string> keyLogFile;
   std::optional<ClockTime> clock;
   std::string lpt1 = "LPT1.PRN";
   std::string lpt2 = "LPT2.PRN";

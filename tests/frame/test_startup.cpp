@@ -1,0 +1,149 @@
+// Start-up, the main loop and shut-down, run in-process on a virtual PC with a scripted host.
+#include <gtest/gtest.h>
+
+#include "frame/program.hpp"
+#include "frame/program_entry.hpp"
+#include "host/headless/headless_host.hpp"
+#include "platform/pc.hpp"
+
+namespace caelorim {
+namespace {
+
+using host::ScriptStep;
+
+std::vector<ScriptStep> Keys(std::initializer_list<const char*> names) {
+  std::vector<std::string> v(names.begin(), names.end());
+  return host::StepsFromKeyNames(v).steps;
+}
+
+struct Run {
+  std::unique_ptr<platform::Pc> pc;
+  std::unique_ptr<host::HeadlessHost> host;
+  std::unique_ptr<Program> program = std::make_unique<Program>();
+  platform::Image lastScreen;  // as shown just before shut-down
+  uint32_t freeBeforeShutDown = 0;
+
+  explicit Run(platform::PcOptions options, std::vector<ScriptStep> steps = {}) {
+    options.clock = platform::ClockMode::Frozen;
+    options.clockStart = platform::DateTime{2024, 3, 20, 21, 30};
+    pc = std::make_unique<platform::Pc>(options);
+    host = std::make_unique<host::HeadlessHost>(std::move(steps));
+    pc->host = host.get();
+  }
+  int Go(const std::vector<std::string>& args) {
+    return RunProgram(*program, *pc, args, [this] {
+      lastScreen = platform::ScanOut(*pc);
+      freeBeforeShutDown = platform::FreeParagraphs(*pc);
+    });
+  }
+};
+
+TEST(StartUp, EachDisplayLetterShowsItsScreen) {
+  const struct {
+    const char* letter;
+    platform::CardType card;
+    int width, height;
+    bool singlePlane;
+  } cases[] = {
+      {"V", platform::CardType::Vga, 640, 480, false},
+      {"S", platform::CardType::Vga, 800, 600, false},
+      {"E", platform::CardType::Vga, 640, 350, false},
+      {"C", platform::CardType::Vga, 640, 200, true},
+      {"H", platform::CardType::Hercules, 720, 348, true},
+  };
+  for (const auto& c : cases) {
+    platform::PcOptions o;
+    o.card = c.card;
+    Run run(o);
+    EXPECT_EQ(run.Go({c.letter, "N"}), 0);
+    EXPECT_EQ(run.lastScreen.width, c.width) << c.letter;
+    EXPECT_EQ(run.lastScreen.height, c.height) << c.letter;
+    EXPECT_EQ(run.program->canvas.SinglePlane, c.singlePlane) << c.letter;
+    // Shut-down restores the start-up text mode and gives every block back.
+    EXPECT_EQ(run.pc->video.mode, c.card == platform::CardType::Hercules ? 7 : 3) << c.letter;
+    EXPECT_EQ(platform::FreeParagraphs(*run.pc), run.pc->memory.poolParagraphs) << c.letter;
+  }
+}
+
+TEST(StartUp, MemoryForOnePlaneOnlyFallsBackToOnePlane) {
+  platform::PcOptions o;
+  o.memoryKb = 64;  // one 64,896-byte plane fits, a second does not
+  Run run(o);
+  EXPECT_EQ(run.Go({"N"}), 0);
+  const Program& p = *run.program;
+  EXPECT_TRUE(p.canvas.SinglePlane);
+  EXPECT_EQ(p.display.ColourMemoryShort, 1);
+  EXPECT_EQ(p.settings.RaDecGrid, 0);
+  EXPECT_EQ(run.lastScreen.width, 640);
+  EXPECT_EQ(run.pc->video.mode, 3);
+}
+
+TEST(StartUp, WithoutMemoryForPlaneThreeItSaysSoAndNeverLeavesTextMode) {
+  platform::PcOptions o;
+  o.memoryKb = 63;
+  Run run(o);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(run.Go({"N"}), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Insufficient memory to run Caelorim.\n");
+  EXPECT_EQ(run.pc->video.mode, 3);
+  EXPECT_EQ(run.pc->video.layout, platform::ScreenLayout::Text);
+}
+
+TEST(StartUp, StarCountIsCutToTheStarFilesThatCouldBeLoaded) {
+  // Four planes take 253.5 KB; then 46.9 KB for SKY8000.DAT and 58.6 KB for SKY10000.DAT.
+  const struct {
+    uint32_t memoryKb;
+    int16_t stored, expected;
+    uint8_t level;
+  } cases[] = {
+      {600, 20000, 20000, 3},
+      {310, 20000, 15000, 2},
+      {260, 20000, 7000, 1},
+      {260, 5000, 5000, 1},
+  };
+  for (const auto& c : cases) {
+    platform::PcOptions o;
+    o.memoryKb = c.memoryKb;
+    o.readFallbacks = {CAELORIM_BUILD_DATA_DIR};
+    Run run(o);
+    run.program->settings.StarCount = c.stored;
+    run.Go({"N"});
+    EXPECT_EQ(run.program->settings.StarCount, c.expected) << c.memoryKb;
+    EXPECT_EQ(run.program->flags.CatalogueLevel, c.level) << c.memoryKb;
+  }
+}
+
+TEST(MainLoop, EachQuitKeyEndsTheProgramAndLeavesTheRestUnread) {
+  for (const char* quit : {"q", "Q", "Esc"}) {
+    Run run({}, Keys({"Right", quit, "Left"}));
+    EXPECT_EQ(run.Go({"N"}), 0);
+    EXPECT_EQ(run.program->live.Dir, 190.0f) << quit;  // Right ran, Left never did
+  }
+}
+
+// A host whose user presses Ctrl-Break at the n-th look at the keyboard.
+class BreakingHost : public host::Host {
+ public:
+  explicit BreakingHost(int polls) : polls_(polls) {}
+  void Poll(platform::Pc& pc, bool) override {
+    if (--polls_ == 0) platform::RequestBreak(pc);
+    platform::PushKey(pc, 0, 0x4D);  // keep turning right until then
+  }
+
+ private:
+  int polls_;
+};
+
+TEST(MainLoop, CtrlBreakRunsTheShutDownRoutine) {
+  platform::PcOptions o;
+  Run run(o);
+  BreakingHost breaking(5);
+  run.pc->host = &breaking;
+  EXPECT_EQ(run.Go({"E", "N"}), 0);
+  EXPECT_EQ(run.lastScreen.height, 350);  // it was in the EGA mode when the break came
+  EXPECT_EQ(run.pc->video.mode, 3);
+  EXPECT_EQ(platform::FreeParagraphs(*run.pc), run.pc->memory.poolParagraphs);
+}
+
+}  // namespace
+}  // namespace caelorim

@@ -1,0 +1,117 @@
+// The program as a user starts it: options, scripts, exit codes and screenshots.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "host/png_writer.hpp"
+
+namespace caelorim {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status = -1;
+  std::string out;  // stdout and stderr together
+};
+
+class ProgramTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        fs::temp_directory_path() / ("caelorim-cli-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  Result Run(const std::string& args) {
+    const std::string cmd = "cd '" + dir_.string() +
+                            "' && env -u DISPLAY -u WAYLAND_DISPLAY '" CAELORIM_PROGRAM "' " +
+                            args + " 2>&1";
+    Result r;
+    FILE* f = popen(cmd.c_str(), "r");
+    if (!f) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) r.out.append(buf, n);
+    const int status = pclose(f);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+  }
+
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / name) << text;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(ProgramTest, HelpVersionAndUnknownOptions) {
+  const Result help = Run("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+  EXPECT_EQ(Run("--version").status, 0);
+  const Result bad = Run("--colour=red");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.out.find("unknown option: --colour=red"), std::string::npos);
+  EXPECT_EQ(Run("--keys='h Nope'").status, 2);
+}
+
+TEST_F(ProgramTest, BadScriptLinesAreReportedWithTheirNumber) {
+  Write("s.txt", "key h\n# fine\nwiggle 3\n");
+  const Result r = Run("--headless --script=s.txt");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.out.find("s.txt: line 3: unknown step: wiggle"), std::string::npos) << r.out;
+  EXPECT_EQ(Run("--headless --script=missing.txt").status, 2);
+}
+
+TEST_F(ProgramTest, TooLittleMemorySaysSoOnStdoutAndExitsZero) {
+  const Result r = Run("--headless --memory=40 N");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "Insufficient memory to run Caelorim.\n");
+}
+
+TEST_F(ProgramTest, HeadlessScreenshotHasTheDisplaysSize) {
+  const struct {
+    const char* letter;
+    int width, height;
+  } cases[] = {{"V", 640, 480}, {"S", 800, 600}, {"E", 640, 350}, {"C", 640, 200}, {"H", 720, 348}};
+  for (const auto& c : cases) {
+    const std::string file = std::string("shot-") + c.letter + ".png";
+    const Result r = Run(std::string("--headless --clock=2024-03-20T21:30 --keys=q N ") + c.letter +
+                         " --screenshot=" + file);
+    ASSERT_EQ(r.status, 0) << r.out;
+    int w = 0, h = 0;
+    std::vector<uint32_t> pixels;
+    std::string error;
+    ASSERT_TRUE(host::ReadPng((dir_ / file).string(), w, h, pixels, error)) << error;
+    EXPECT_EQ(w, c.width) << c.letter;
+    EXPECT_EQ(h, c.height) << c.letter;
+  }
+}
+
+TEST_F(ProgramTest, WithoutADisplayItRendersToCaelorimPng) {
+  const Result r = Run("--clock=2024-03-20T21:30 N");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("no display"), std::string::npos);
+  EXPECT_TRUE(fs::exists(dir_ / "caelorim.png"));
+}
+
+TEST_F(ProgramTest, ScriptShotsAreTakenWhereTheScriptSays) {
+  Write("s.txt", "shot a.png\nkey z\nshot b.png\nkey q\n");
+  ASSERT_EQ(Run("--headless --clock=2024-03-20T21:30 --script=s.txt N").status, 0);
+  EXPECT_TRUE(fs::exists(dir_ / "a.png"));
+  EXPECT_TRUE(fs::exists(dir_ / "b.png"));
+  // A shot that cannot be written is an error, and no half-written file is left.
+  Write("t.txt", "shot no/such/dir/c.png\n");
+  EXPECT_EQ(Run("--headless --script=t.txt N").status, 1);
+}
+
+}  // namespace
+}  // namespace caelorim
