@@ -92,6 +92,14 @@ void WriteDotRow(const PlaneWriter& w, int x, int y, int width) {
 
 }  // namespace
 
+StarSources SourcesOf(const StarCatalogue& catalogue) {
+  StarSources s;
+  s.builtIn = BuiltInStars;
+  if (catalogue.CatalogueLevel >= 2) s.block8000 = catalogue.block8000;
+  if (catalogue.CatalogueLevel >= 3) s.block10000 = catalogue.block10000;
+  return s;
+}
+
 StarPen StarPenFor(int colour) {
   switch (colour) {
     case 9:
@@ -167,6 +175,10 @@ void PlotStarBand(Canvas& c, const StarSources& s, const StarView& v, int first,
 ScreenPoint ProjectStar(const StarSources& s, const StarView& v, int rank) {
   if (!s.builtIn || rank < 0 || rank >= kBuiltInStars) return kHiddenPoint;
   return ProjectVector(s.builtIn[rank], v.basis, v.geometry, v.inflate);
+}
+
+ScreenPoint ProjectStar(const StarView& v, int rank) {
+  return ProjectStar(StarSources{BuiltInStars, nullptr, nullptr}, v, rank);
 }
 
 void PlotDotRun(Canvas& c, const StarSources& s, const StarView& v, int first, int end, StarPen pen,

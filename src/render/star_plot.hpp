@@ -23,6 +23,10 @@ struct StarSources {
   const uint8_t* block10000 = nullptr;
 };
 
+// The catalogue's sources: the compiled-in stars, and each block only when CatalogueLevel
+// says it was loaded.
+StarSources SourcesOf(const StarCatalogue& catalogue);
+
 enum class StarSource : uint8_t { BuiltIn, FirstBlock, SecondBlock };
 
 // The planes a star pixel is set in, in writing order; each write first clears plane 3, 2,
@@ -59,8 +63,9 @@ void PlotStarRun(Canvas& c, const StarSources& s, const StarView& v, int first, 
 void PlotDotRun(Canvas& c, const StarSources& s, const StarView& v, int first, int end, StarPen pen,
                 DotShape shape);
 
-// ProjectVector of the built-in star of that rank.
+// ProjectVector of the built-in star of that rank (hidden for a rank outside 0..6999).
 ScreenPoint ProjectStar(const StarSources& s, const StarView& v, int rank);
+ScreenPoint ProjectStar(const StarView& v, int rank);
 
 // Band edges E(k) = k * b + 20 with b = (N - 20) / 16 truncated toward zero.
 int StarBandEdge(int starCount, int k);

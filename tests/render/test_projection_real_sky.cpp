@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
 
 #include "frame/compute_view.hpp"
 #include "render/projection.hpp"
@@ -65,15 +64,21 @@ TEST(RealSky, BrightStarsWhereTheirAltitudeAndAzimuthPutThem) {
   p.flags.ViewUpdateLevel = 2;
   ComputeView(p);
 
-  std::vector<SkyVector> builtIn(kBuiltInStars, SkyVector{0, 0, 0});
+  // Each star's rank in the compiled-in catalogue: the record nearest its J2000 position.
+  int ranks[std::size(kStars)];
   for (size_t i = 0; i < std::size(kStars); ++i) {
     double v[3];
     UnitVector(kStars[i].raHours, kStars[i].decDegrees, v);
-    builtIn[i] = SkyVector{static_cast<int16_t>(std::lround(32767 * v[0])),
-                           static_cast<int16_t>(std::lround(32767 * v[1])),
-                           static_cast<int16_t>(std::lround(32767 * v[2]))};
+    double best = -2;
+    for (int r = 0; r < kBuiltInStars; ++r) {
+      const SkyVector c = BuiltInStar(r);
+      const double len = std::sqrt(double(c.X) * c.X + double(c.Y) * c.Y + double(c.Z) * c.Z);
+      const double d = (c.X * v[0] + c.Y * v[1] + c.Z * v[2]) / len;
+      if (d > best) best = d, ranks[i] = r;
+    }
+    ASSERT_GT(best, std::cos(0.05 * kDeg)) << kStars[i].name << " not in the catalogue";
+    EXPECT_LT(ranks[i], 20) << kStars[i].name << " is among the brightest";
   }
-  const StarSources sources{builtIn.data(), nullptr, nullptr};
   const StarView view{p.viewBasis, p.geometry, false};
 
   // The reference: mean place of date (ERFA precession), hour angle from ERFA's sidereal
@@ -105,7 +110,7 @@ TEST(RealSky, BrightStarsWhereTheirAltitudeAndAzimuthPutThem) {
     const double x = 416 + 300 * (s[0] * right[0] + s[1] * right[1] + s[2] * right[2]);
     const double y = 312 + 300 * (s[0] * down[0] + s[1] * down[1] + s[2] * down[2]);
 
-    const ScreenPoint pt = ProjectStar(sources, view, static_cast<int>(i));
+    const ScreenPoint pt = ProjectStar(view, ranks[i]);
     ASSERT_TRUE(IsDrawable(pt)) << kStars[i].name;
     EXPECT_NEAR(pt.x, x, 2.0) << kStars[i].name << " altitude " << alt / kDeg;
     EXPECT_NEAR(pt.y, y, 2.0) << kStars[i].name << " azimuth " << az / kDeg;
