@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "render/projection.hpp"
+
 namespace caelorim {
 
 namespace {
@@ -151,6 +153,47 @@ void DrawPolylineSegment(Canvas& c, const ColourPen& pen, PenPoints& p) {
     }
   }
   DrawLine(c, pen, p);
+}
+
+namespace {
+
+// The projected point as pen coordinates; a hidden point keeps its marker in both.
+void StorePoint(ScreenPoint s, uint16_t& x, uint16_t& y) {
+  x = static_cast<uint16_t>(s.x);
+  y = static_cast<uint16_t>(s.y);
+}
+
+}  // namespace
+
+void DrawPolyline(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasis& basis,
+                  const ScreenGeometry& g, bool inflate, std::span<const SkyVector> table, int n) {
+  if (n <= 0 || table.empty()) return;
+  if (static_cast<size_t>(n) >= table.size()) n = static_cast<int>(table.size()) - 1;
+  for (int i = 0; i < n; ++i) {
+    // Interior records are projected twice, once as each segment's end.
+    StorePoint(ProjectVector(table[i], basis, g, inflate), p.PenX, p.PenY);
+    StorePoint(ProjectVector(table[i + 1], basis, g, inflate), p.PenX2, p.PenY2);
+    DrawPolylineSegment(c, pen, p);
+  }
+}
+
+void DrawStarLines(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasis& basis,
+                   const ScreenGeometry& g, bool inflate,
+                   const uint16_t (&pairs)[2][kFigureLineCount], int first, int end) {
+  first = std::max(first, 0);
+  end = std::min(end, kFigureLineCount);
+  for (int i = first; i < end; ++i) {
+    const int rankA = pairs[1][i];
+    const int rankB = pairs[0][i];
+    if (rankA >= kBuiltInStars || rankB >= kBuiltInStars) continue;
+    const ScreenPoint a = ProjectVector(BuiltInStar(rankA), basis, g, inflate);
+    if (!IsDrawable(a)) continue;
+    const ScreenPoint b = ProjectVector(BuiltInStar(rankB), basis, g, inflate);
+    if (!IsDrawable(b)) continue;
+    StorePoint(a, p.PenX, p.PenY);
+    StorePoint(b, p.PenX2, p.PenY2);
+    DrawLine(c, pen, p);
+  }
 }
 
 }  // namespace caelorim

@@ -1,6 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <span>
 
+#include "astro/view.hpp"
+#include "catalog/sky_vector.hpp"
+#include "catalog/star_catalogue.hpp"
 #include "render/canvas.hpp"
 #include "render/pen_points.hpp"
 
@@ -18,5 +22,17 @@ inline constexpr uint16_t kNotDrawable = 0x8000;
 // both ends are drawable; with EdgeExtend set, a segment with one hidden end runs from the
 // visible end to the nearest canvas edge instead (the hidden end is replaced in the pen).
 void DrawPolylineSegment(Canvas& c, const ColourPen& pen, PenPoints& p);
+
+// Projects records 0..n of the table and draws the n segments between consecutive records
+// (segments as DrawPolylineSegment). A table shorter than n + 1 records draws what it holds.
+void DrawPolyline(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasis& basis,
+                  const ScreenGeometry& g, bool inflate, std::span<const SkyVector> table, int n);
+
+// The lines between pairs of built-in stars for entries first up to, not including, end:
+// pair i joins the stars of ranks pairs[1][i] and pairs[0][i]. A line with either star not
+// drawable is left out entirely.
+void DrawStarLines(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasis& basis,
+                   const ScreenGeometry& g, bool inflate,
+                   const uint16_t (&pairs)[2][kFigureLineCount], int first, int end);
 
 }  // namespace caelorim

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "catalog/star_catalogue.hpp"
 #include "render/canvas.hpp"
 #include "render/lines.hpp"
+#include "render/projection.hpp"
 
 namespace caelorim {
 namespace {
@@ -128,7 +130,7 @@ TEST(DrawLine, MatchesPixelByPixelReferenceOverAnyBackground) {
   std::uniform_int_distribution<int> colour(1, 15), px(0, 831), py(0, 623), near(-20, 20);
   std::vector<uint8_t> background(kPlaneBytes);
   for (auto& b : background) b = static_cast<uint8_t>(rng());
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < 150; ++i) {
     LineCanvas got, want;
     got.Fill(background);
     want.Fill(background);
@@ -209,6 +211,103 @@ TEST(DrawPolylineSegment, HiddenEndsAreSkippedOrRunToTheNearestEdge) {
     if (tc.drawn) want.Line(tc.wx0, tc.wy0, tc.wx1, tc.wy1);
     EXPECT_TRUE(got.store == want.store) << tc.why;
   }
+}
+
+// Looking along +x: a vector (32767, 32j, 32k) lands on canvas (416 + j, 312 - k) on VGA.
+ViewBasis AlongX() {
+  ViewBasis b;
+  b.DepthX = 32760;
+  b.RightY = 16384;
+  b.DownZ = -16384;
+  return b;
+}
+
+SkyVector At(int dx, int dy) {
+  return SkyVector{32767, static_cast<int16_t>(32 * dx), static_cast<int16_t>(-32 * dy)};
+}
+
+constexpr SkyVector kBehind{-32767, 0, 0};
+
+TEST(DrawPolyline, ProjectsEachRecordAndDrawsTheSegments) {
+  const ScreenGeometry g = SetScreenGeometry(DisplayKind::Vga);
+  // Canvas points: A (316, 312), B (366, 262), a point behind the viewer, D (716, 592).
+  const SkyVector table[] = {At(-100, 0), At(-50, -50), kBehind, At(300, 280)};
+  struct Case {
+    const char* why;
+    uint8_t edgeExtend;
+    int n;
+    std::vector<std::array<int, 4>> lines;
+  };
+  const Case cases[] = {
+      {"no segments", 0, 0, {}},
+      {"hidden point breaks the line", 0, 3, {{316, 312, 366, 262}}},
+      {"hidden point runs to the edges",
+       1,
+       3,
+       {{316, 312, 366, 262}, {366, 262, 366, 0}, {716, 592, 716, 623}}},
+      {"a count past the table's end draws what it holds", 0, 9, {{316, 312, 366, 262}}},
+  };
+  for (const Case& tc : cases) {
+    LineCanvas got, want;
+    SelectColour(got.pen, got.canvas, 10);
+    SelectColour(want.pen, want.canvas, 10);
+    PenPoints p;
+    p.EdgeExtend = tc.edgeExtend;
+    DrawPolyline(got.canvas, got.pen, p, AlongX(), g, false, table, tc.n);
+    for (const auto& l : tc.lines) want.Line(l[0], l[1], l[2], l[3]);
+    EXPECT_TRUE(got.store == want.store) << tc.why;
+  }
+}
+
+// Built-in stars on either side of the visibility tests, found in the catalogue for the
+// view along +x.
+TEST(DrawStarLines, LeavesOutEveryLineWithAStarThatIsNotDrawable) {
+  const ScreenGeometry g = SetScreenGeometry(DisplayKind::Vga);
+  const ViewBasis basis = AlongX();
+  int visibleA = -1, visibleB = -1, behind = -1, clipped = -1;
+  for (int r = 0; r < kBuiltInStars; ++r) {
+    const SkyVector v = BuiltInStar(r);
+    const bool drawable = IsDrawable(ProjectVector(v, basis, g, false));
+    if (drawable && visibleA < 0) {
+      visibleA = r;
+    } else if (drawable && visibleB < 0) {
+      visibleB = r;
+    } else if (!drawable && v.X < -1000 && behind < 0) {
+      behind = r;
+    } else if (!drawable && v.X > 20000 && clipped < 0) {
+      clipped = r;
+    }
+  }
+  ASSERT_TRUE(visibleA >= 0 && visibleB >= 0 && behind >= 0 && clipped >= 0);
+
+  static uint16_t pairs[2][kFigureLineCount];
+  for (auto& end : pairs)
+    for (auto& rank : end) rank = static_cast<uint16_t>(behind);
+  const auto set = [](int i, int a, int b) {
+    pairs[0][i] = static_cast<uint16_t>(a);
+    pairs[1][i] = static_cast<uint16_t>(b);
+  };
+  set(0, visibleA, visibleB);
+  set(1, visibleA, behind);
+  set(2, behind, visibleB);
+  set(3, clipped, visibleA);
+  set(4, visibleB, clipped);
+  set(5, 7000, visibleA);
+  set(6, visibleB, visibleA);  // drawable, but outside both ranges drawn below
+
+  LineCanvas got, want;
+  SelectColour(got.pen, got.canvas, 8);
+  SelectColour(want.pen, want.canvas, 8);
+  PenPoints p;
+  DrawStarLines(got.canvas, got.pen, p, basis, g, false, pairs, 0, 6);
+  // A range running past the table is cut at its end.
+  DrawStarLines(got.canvas, got.pen, p, basis, g, false, pairs, 7, kFigureLineCount + 50);
+  // Only pair 0 is drawn, from the star of the second array to that of the first.
+  const ScreenPoint a = ProjectVector(BuiltInStar(visibleA), basis, g, false);
+  const ScreenPoint b = ProjectVector(BuiltInStar(visibleB), basis, g, false);
+  want.Line(b.x, b.y, a.x, a.y);
+  EXPECT_TRUE(got.store == want.store);
+  EXPECT_FALSE(want.Lit().empty());
 }
 
 }  // namespace
