@@ -16,14 +16,14 @@ std::vector<ScriptStep> Keys(std::initializer_list<const char*> names) {
   return host::StepsFromKeyNames(v).steps;
 }
 
-struct Run {
+struct ProgramRun {
   std::unique_ptr<platform::Pc> pc;
   std::unique_ptr<host::HeadlessHost> host;
   std::unique_ptr<Program> program = std::make_unique<Program>();
   platform::Image lastScreen;  // as shown just before shut-down
   uint32_t freeBeforeShutDown = 0;
 
-  explicit Run(platform::PcOptions options, std::vector<ScriptStep> steps = {}) {
+  explicit ProgramRun(platform::PcOptions options, std::vector<ScriptStep> steps = {}) {
     options.clock = platform::ClockMode::Frozen;
     options.clockStart = platform::DateTime{2024, 3, 20, 21, 30};
     pc = std::make_unique<platform::Pc>(options);
@@ -54,7 +54,7 @@ TEST(StartUp, EachDisplayLetterShowsItsScreen) {
   for (const auto& c : cases) {
     platform::PcOptions o;
     o.card = c.card;
-    Run run(o);
+    ProgramRun run(o);
     EXPECT_EQ(run.Go({c.letter, "N"}), 0);
     EXPECT_EQ(run.lastScreen.width, c.width) << c.letter;
     EXPECT_EQ(run.lastScreen.height, c.height) << c.letter;
@@ -68,7 +68,7 @@ TEST(StartUp, EachDisplayLetterShowsItsScreen) {
 TEST(StartUp, MemoryForOnePlaneOnlyFallsBackToOnePlane) {
   platform::PcOptions o;
   o.memoryKb = 64;  // one 64,896-byte plane fits, a second does not
-  Run run(o);
+  ProgramRun run(o);
   EXPECT_EQ(run.Go({"N"}), 0);
   const Program& p = *run.program;
   EXPECT_TRUE(p.canvas.SinglePlane);
@@ -81,7 +81,7 @@ TEST(StartUp, MemoryForOnePlaneOnlyFallsBackToOnePlane) {
 TEST(StartUp, WithoutMemoryForPlaneThreeItSaysSoAndNeverLeavesTextMode) {
   platform::PcOptions o;
   o.memoryKb = 63;
-  Run run(o);
+  ProgramRun run(o);
   testing::internal::CaptureStdout();
   EXPECT_EQ(run.Go({"N"}), 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Insufficient memory to run Caelorim.\n");
@@ -105,7 +105,7 @@ TEST(StartUp, StarCountIsCutToTheStarFilesThatCouldBeLoaded) {
     platform::PcOptions o;
     o.memoryKb = c.memoryKb;
     o.readFallbacks = {CAELORIM_BUILD_DATA_DIR};
-    Run run(o);
+    ProgramRun run(o);
     run.program->settings.StarCount = c.stored;
     run.Go({"N"});
     EXPECT_EQ(run.program->settings.StarCount, c.expected) << c.memoryKb;
@@ -115,7 +115,7 @@ TEST(StartUp, StarCountIsCutToTheStarFilesThatCouldBeLoaded) {
 
 TEST(MainLoop, EachQuitKeyEndsTheProgramAndLeavesTheRestUnread) {
   for (const char* quit : {"q", "Q", "Esc"}) {
-    Run run({}, Keys({"Right", quit, "Left"}));
+    ProgramRun run({}, Keys({"Right", quit, "Left"}));
     EXPECT_EQ(run.Go({"N"}), 0);
     EXPECT_EQ(run.program->live.Dir, 190.0f) << quit;  // Right ran, Left never did
   }
@@ -136,7 +136,7 @@ class BreakingHost : public host::Host {
 
 TEST(MainLoop, CtrlBreakRunsTheShutDownRoutine) {
   platform::PcOptions o;
-  Run run(o);
+  ProgramRun run(o);
   BreakingHost breaking(5);
   run.pc->host = &breaking;
   EXPECT_EQ(run.Go({"E", "N"}), 0);
