@@ -33,7 +33,7 @@ struct MouseResetResult {
 MouseResetResult MouseReset(Pc& pc);
 
 // Function 3: the buttons down (bit 0 left, bit 1 right) and the driver's position. It asks
-// the host for input first.
+// the host for input first (Host::PollMouse).
 struct MouseButtonStatus {
   uint16_t buttons = 0;
   int16_t x = 0, y = 0;

@@ -29,10 +29,10 @@ struct PcOptions {
   bool mouse = true;
   std::filesystem::path lpt1 = "LPT1.PRN";
   std::filesystem::path lpt2 = "LPT2.PRN";
-  std::filesystem::path directory = ".";             // the current directory for files
-  std::vector<std::filesystem::path> readFallbacks;  // searched after it when reading
+  std::filesystem::path directory = ".";               // the current directory for files
+  std::vector<std::filesystem::path> readFallbacks{};  // searched after it when reading
   ClockMode clock = ClockMode::Host;
-  DateTime clockStart;  // for Running and Frozen
+  DateTime clockStart{};  // for Running and Frozen
 };
 
 struct Pc {
