@@ -23,36 +23,49 @@ struct ArrayReader {
   SkyVector operator()(int i) const { return base[i]; }
 };
 
+// The run's pen as what it does to each distinct plane block. A star pixel is written as
+// clear plane 3, set Pen1, clear plane 2, set Pen2, clear plane 1, set Pen3, clear plane 0,
+// set Pen4; following those eight steps once per run (on a bit that starts 0 and one that
+// starts 1) leaves, per block, a plain set, a plain clear or no change, so each pixel costs
+// one operation per block and no branch on the colour. With all planes one block (single
+// plane) the last set wins, as it does step by step.
 struct PlaneWriter {
-  uint8_t* p3;
-  uint8_t* p2;
-  uint8_t* p1;
-  uint8_t* p0;
-  uint8_t* s1;
-  uint8_t* s2;
-  uint8_t* s3;
-  uint8_t* s4;
-  PlaneWriter(Canvas& c, StarPen pen)
-      : p3(c.plane[3]),
-        p2(c.plane[2]),
-        p1(c.plane[1]),
-        p0(c.plane[0]),
-        s1(c.plane[pen.Pen1 & 3]),
-        s2(c.plane[pen.Pen2 & 3]),
-        s3(c.plane[pen.Pen3 & 3]),
-        s4(c.plane[pen.Pen4 & 3]) {}
-  // Clear then set, four times in fixed order: no branch on the colour, and in single-plane
-  // mode (all planes one block) the last set leaves the bits on.
+  // Per plane slot: the block, and whether the run sets (0xFF) or clears (0xFF in
+  // `clears`) its bit there; a slot naming a block already handled does nothing.
+  uint8_t* block[4];
+  uint8_t sets[4] = {0, 0, 0, 0};
+  uint8_t clears[4] = {0, 0, 0, 0};
+
+  PlaneWriter(Canvas& c, StarPen pen) {
+    struct Step {
+      uint8_t* plane;
+      bool set;
+    };
+    const Step steps[8] = {{c.plane[3], false}, {c.plane[pen.Pen1 & 3], true},
+                           {c.plane[2], false}, {c.plane[pen.Pen2 & 3], true},
+                           {c.plane[1], false}, {c.plane[pen.Pen3 & 3], true},
+                           {c.plane[0], false}, {c.plane[pen.Pen4 & 3], true}};
+    for (int k = 0; k < 4; ++k) {
+      block[k] = c.plane[k];
+      bool seen = false;
+      for (int j = 0; j < k; ++j) seen |= c.plane[j] == block[k];
+      if (seen) continue;
+      bool touched = false, set = false;
+      for (const Step& st : steps) {
+        if (st.plane != block[k]) continue;
+        touched = true;
+        set = st.set;
+      }
+      if (touched) (set ? sets[k] : clears[k]) = 0xFF;
+    }
+  }
+
+  // Four fixed read-modify-writes; a zero mask leaves the canvas as it was.
   void Write(int byte, uint8_t mask) const {
-    const uint8_t keep = static_cast<uint8_t>(~mask);
-    p3[byte] &= keep;
-    s1[byte] |= mask;
-    p2[byte] &= keep;
-    s2[byte] |= mask;
-    p1[byte] &= keep;
-    s3[byte] |= mask;
-    p0[byte] &= keep;
-    s4[byte] |= mask;
+    for (int k = 0; k < 4; ++k) {
+      uint8_t& b = block[k][byte];
+      b = static_cast<uint8_t>((b & ~(mask & clears[k])) | (mask & sets[k]));
+    }
   }
 };
 
