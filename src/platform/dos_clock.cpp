@@ -106,7 +106,8 @@ void SetClock(Pc& pc, const DateTime& t) {
 }
 
 void AdvanceClock(Pc& pc, double seconds) {
-  if (!std::isfinite(seconds)) return;
+  // Beyond a few million years the calendar means nothing; refuse what would overflow.
+  if (!std::isfinite(seconds) || std::fabs(seconds) > 1e14) return;
   pc.clock.baseCentis += static_cast<int64_t>(std::llround(seconds * 100.0));
 }
 
