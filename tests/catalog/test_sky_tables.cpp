@@ -172,9 +172,20 @@ TEST(MilkyWayContours, NoContourCrossesAnother) {
 }
 
 // The band runs all round the sky along the galactic plane, inside the envelope everywhere.
+// Its bright part crosses within 8 degrees of the plane at every longitude but one stretch:
+// north of the Perseus clouds (about 3h, +48 to +56) the outline's northern edge bends into a
+// dark inlet that reaches b -8.9, so from l 143 to 145 the band lies wholly south of the
+// plane, between b -12.2 and -8.7. There it must be bright within that strip instead.
 TEST(MilkyWayContours, BrightBandLiesAlongThePlaneInsideTheEnvelope) {
-  for (double l = 0; l < 360; l += 2) {
+  struct Strip {
+    double lFirst, lLast, bLow, bHigh;
+  };
+  const Strip kPerseusInlet = {143, 145, -12.5, -8.5};
+  for (double l = 0; l < 360; l += 1) {
     SCOPED_TRACE(l);
+    bool inInlet = l >= kPerseusInlet.lFirst && l <= kPerseusInlet.lLast;
+    double bLow = inInlet ? kPerseusInlet.bLow : -8.0;
+    double bHigh = inInlet ? kPerseusInlet.bHigh : 8.0;
     bool brightNearPlane = false;
     bool faintNorth = false, faintSouth = false;
     for (double b = -40; b <= 40; b += 0.5) {
@@ -183,11 +194,11 @@ TEST(MilkyWayContours, BrightBandLiesAlongThePlaneInsideTheEnvelope) {
       if (std::fabs(b) >= 30) {
         EXPECT_EQ(r, Region::Outside) << b;
       }
-      if (r == Region::Bright && std::fabs(b) <= 12) brightNearPlane = true;
+      if (r == Region::Bright && b >= bLow && b <= bHigh) brightNearPlane = true;
       if (r == Region::Faint && b > 0) faintNorth = true;
       if (r == Region::Faint && b < 0) faintSouth = true;
     }
-    EXPECT_TRUE(brightNearPlane);
+    EXPECT_TRUE(brightNearPlane) << "bright band expected between b " << bLow << " and " << bHigh;
     EXPECT_TRUE(faintNorth);
     EXPECT_TRUE(faintSouth);
   }
