@@ -7,7 +7,7 @@ Pc::Pc(const PcOptions& options) {
   mouse.installed = options.mouse;
   printers.port[0].sink = options.lpt1;
   printers.port[1].sink = options.lpt2;
-  // A pool above what 16-bit paragraph counts could address is of no use; cap it there.
+  // Keep the paragraph count well inside 32 bits whatever the option asks for.
   const uint64_t paragraphs = static_cast<uint64_t>(options.memoryKb) * 1024 / kParagraph;
   memory.poolParagraphs = static_cast<uint32_t>(paragraphs > 0xFFFFFFu ? 0xFFFFFFu : paragraphs);
   files.directory = options.directory;
