@@ -11,7 +11,8 @@ namespace caelorim::host {
 
 namespace {
 
-constexpr uint32_t kFrameMs = 16;  // present at most this often, and sleep this long when idle
+constexpr uint32_t kFrameMs = 16;      // present at most this often
+constexpr uint32_t kIdleWaitMs = 100;  // the longest sleep once nothing has changed for a while
 
 // The base name of a key that does not type a character, or of any key when Ctrl or Alt
 // is held (then no text arrives and the key itself says what was meant).
@@ -146,10 +147,29 @@ SDL_Rect SdlHost::ScreenRect() const {
   return SDL_Rect{(w - rw) / 2, (h - rh) / 2, rw, rh};
 }
 
+bool SdlHost::ScreenChanged(const platform::Pc& pc) {
+  const platform::VideoCard& v = pc.video;
+  const size_t size = v.planes.size() + v.mono.size() + v.attr.size() + sizeof(v.dac) + 2;
+  std::vector<uint8_t> now;
+  now.reserve(size);
+  now.insert(now.end(), v.planes.begin(), v.planes.end());
+  now.insert(now.end(), v.mono.begin(), v.mono.end());
+  now.insert(now.end(), v.attr.begin(), v.attr.end());
+  for (const auto& rgb : v.dac) now.insert(now.end(), rgb.begin(), rgb.end());
+  now.push_back(v.mode);
+  now.push_back(static_cast<uint8_t>(v.layout));
+  if (now == shownMemory_) return false;
+  shownMemory_.swap(now);
+  return true;
+}
+
 void SdlHost::Present(platform::Pc& pc, bool force) {
   const uint64_t generation = platform::VideoGeneration(pc);
   const uint32_t now = SDL_GetTicks();
   if (!force && (generation == shownGeneration_ || now - lastPresent_ < kFrameMs)) return;
+  shownGeneration_ = generation;
+  if (!ScreenChanged(pc) && !force) return;
+  idlePolls_ = 0;
   const platform::Image image = platform::ScanOut(pc);
   if (!texture_ || image.width != textureW_ || image.height != textureH_) {
     if (texture_) SDL_DestroyTexture(texture_);
@@ -166,7 +186,6 @@ void SdlHost::Present(platform::Pc& pc, bool force) {
   SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
   shown_ = ScreenSize{image.width, image.height};
-  shownGeneration_ = generation;
   lastPresent_ = now;
 }
 
@@ -292,10 +311,14 @@ void SdlHost::Poll(platform::Pc& pc, bool waitForKey) {
     if (waitForKey && pc.keyboard.count == 0) platform::PushKey(pc, 0x1B, 0x01);
     return;
   }
-  // Nothing came in: sleep until an event arrives or it is time for the next frame, so an
-  // idle program costs next to nothing and a running one is paced to the display.
+  // Nothing came in: sleep until an event arrives or it is time for the next frame, so a
+  // running program is paced to the display; once the screen has stood still for a while
+  // the sleeps grow longer, so an idle program costs next to nothing.
   while (!any || (waitForKey && pc.keyboard.count == 0)) {
-    if (SDL_WaitEventTimeout(&e, static_cast<int>(kFrameMs))) {
+    const uint32_t wait = idlePolls_ < 30 ? kFrameMs : kIdleWaitMs;
+    ++idlePolls_;
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(wait))) {
+      idlePolls_ = 0;
       HandleEvent(pc, e);
       while (SDL_PollEvent(&e)) HandleEvent(pc, e);
     }

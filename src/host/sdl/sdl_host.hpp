@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/host.hpp"
 #include "host/screen_size.hpp"
@@ -36,6 +37,7 @@ class SdlHost : public Host {
   void MovePointer(platform::Pc& pc, int windowX, int windowY);
   void Present(platform::Pc& pc, bool force);
   SDL_Rect ScreenRect() const;
+  bool ScreenChanged(const platform::Pc& pc);
   void TakeScreenshot(platform::Pc& pc);
 
   SDL_Window* window_ = nullptr;
@@ -44,6 +46,10 @@ class SdlHost : public Host {
   int textureW_ = 0, textureH_ = 0;
   ScreenSize shown_;
   uint64_t shownGeneration_ = 0;
+  // What the shown frame was made from: the pointer is taken off and put back on every
+  // pass, which touches video memory without changing it, and must not cost a new frame.
+  std::vector<uint8_t> shownMemory_;
+  int idlePolls_ = 0;
   uint32_t lastPresent_ = 0;
   bool mouse_ = true;
   bool quitting_ = false;
