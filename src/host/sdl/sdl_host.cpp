@@ -1,6 +1,7 @@
 #include "host/sdl/sdl_host.hpp"
 
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "host/key_names.hpp"
@@ -111,10 +112,24 @@ SdlHost::~SdlHost() {
 
 bool SdlHost::Open(bool fullscreen, bool mouse, std::string& error) {
   mouse_ = mouse;
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = SDL_GetError();
-    return false;
+  // When the display server does not answer at once, SDL falls back to its invisible
+  // off-screen driver; a window there would run unseen, so try the real display again a
+  // few times and then report that there is none.
+  bool visible = false;
+  for (int attempt = 0; attempt < 5 && !visible; ++attempt) {
+    if (attempt > 0) SDL_Delay(200);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error = SDL_GetError();
+      continue;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    visible = driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+    if (!visible) {
+      error = std::string("only the ") + (driver ? driver : "no") + " video driver is available";
+      SDL_Quit();
+    }
   }
+  if (!visible) return false;
   window_ = SDL_CreateWindow("Caelorim", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                  (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
