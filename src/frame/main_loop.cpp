@@ -1,12 +1,14 @@
 #include "frame/commands_support.hpp"
 #include "frame/compute_view.hpp"
 #include "frame/dispatcher.hpp"
+#include "frame/pointer.hpp"
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"
 #include "layers/star_layer.hpp"
 #include "platform/pc.hpp"
 #include "render/display_adapter.hpp"
 #include "ui/prompts.hpp"
+#include "ui/startup_notice.hpp"
 
 namespace caelorim {
 
@@ -25,7 +27,16 @@ void CopyWindowToScreen(Program& p, platform::Pc& pc) {
 // The layers in their fixed order, each over the ones before; each decides from its own
 // settings whether it draws anything.
 void DrawChart(Program& p, platform::Pc& pc) {
-  DrawStarLayer(p, pc);
+  const bool pointer = p.settings.MouseLevel != 0;
+  // Long layers let the pointer follow the mouse while they draw.
+  if (pointer) RefreshPointer(p, pc);
+  DrawStarLayer(p.canvas, p.stars, p.flags.CatalogueLevel, p.viewBasis, p.geometry,
+                p.settings.Inflate != 0, p.settings.StarCount, p.display.Kind);
+  // The information panel comes last; of it, only the start-up notice exists so far.
+  if (p.flags.StartupPhase && p.display.ColourMemoryShort) {
+    DrawStartupNotice(p.canvas, p.pen, p.geometry, p.penPoints,
+                      p.settings.PanelLevel >= 1 && p.settings.InverseText != 0);
+  }
 }
 
 void ShowChart(Program& p, platform::Pc& pc) {

@@ -1,14 +1,16 @@
 #pragma once
+#include <cstdint>
 
-namespace caelorim::platform {
-struct Pc;
-}
+#include "astro/view.hpp"
+#include "catalog/star_catalogue.hpp"
+#include "render/canvas.hpp"
 
 namespace caelorim {
 
-struct Program;
-
-// The stars of the chart, StarCount of them by brightness.
-void DrawStarLayer(Program& p, platform::Pc& pc);
+// The stars of the chart: the brightest `starCount` of those the loaded files make
+// available. The caller refreshes the mouse pointer first when it is shown.
+void DrawStarLayer(Canvas& canvas, const StarCatalogue& stars, uint8_t catalogueLevel,
+                   const ViewBasis& basis, const ScreenGeometry& geometry, bool inflate,
+                   int starCount, DisplayKind kind);
 
 }  // namespace caelorim

@@ -78,6 +78,28 @@ TEST(StartUp, MemoryForOnePlaneOnlyFallsBackToOnePlane) {
   EXPECT_EQ(run.pc->video.mode, 3);
 }
 
+// Lit pixels where the start-up notice stands: window x 192.., rows 152..167.
+int LitInNoticeArea(const platform::Image& screen) {
+  int lit = 0;
+  for (int y = 152; y < 168; ++y) {
+    for (int x = 192; x < 192 + 23 * 8; ++x) {
+      lit += (screen.rgba[static_cast<size_t>(y) * screen.width + x] >> 8) != 0;
+    }
+  }
+  return lit;
+}
+
+TEST(StartUp, TheOnePlaneNoticeShowsDuringStartUpOnly) {
+  platform::PcOptions o;
+  o.memoryKb = 64;
+  ProgramRun startUpOnly(o);
+  startUpOnly.Go({"N"});
+  ProgramRun redrawn(o, Keys({"x", "x"}));  // mirror twice: the same sky, redrawn
+  redrawn.Go({"N"});
+  EXPECT_GT(LitInNoticeArea(startUpOnly.lastScreen), 150);
+  EXPECT_LT(LitInNoticeArea(redrawn.lastScreen), 40);
+}
+
 TEST(StartUp, WithoutMemoryForPlaneThreeItSaysSoAndNeverLeavesTextMode) {
   platform::PcOptions o;
   o.memoryKb = 63;

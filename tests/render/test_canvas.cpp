@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "render/canvas.hpp"
+
+namespace caelorim {
+namespace {
+
+// Four separate planes, as start-up allocates them with memory to spare.
+struct FourPlanes {
+  std::vector<uint8_t> memory = std::vector<uint8_t>(4 * kPlaneBytes, 0);
+  Canvas canvas;
+  ColourPen pen;
+  FourPlanes() {
+    for (int k = 0; k < 4; ++k) canvas.plane[k] = memory.data() + k * kPlaneBytes;
+  }
+  bool Bit(int plane, int x, int y) const {
+    return (canvas.plane[plane][y * kCanvasRowBytes + x / 8] & (0x80 >> (x % 8))) != 0;
+  }
+};
+
+TEST(ScreenGeometry, RowsPerDisplay) {
+  const struct {
+    DisplayKind kind;
+    int width, height, left, top, rowBytes, rowSkip, origin, strip, cx, cy, hw, hh, bottom;
+  } rows[] = {
+      {DisplayKind::Vga, 640, 480, 96, 72, 80, 24, 7500, 64076, 416, 312, 320, 240, 456},
+      {DisplayKind::Svga, 800, 600, 16, 12, 100, 4, 1250, 64066, 416, 312, 400, 300, 576},
+      {DisplayKind::Ega, 640, 350, 96, 137, 80, 24, 14260, 64076, 416, 312, 320, 175, 326},
+      {DisplayKind::Cga, 640, 200, 96, 72, 80, 24, 7500, 64076, 416, 172, 320, 100, 176},
+      {DisplayKind::Hercules, 720, 348, 56, 72, 90, 14, 7495, 64071, 416, 244, 360, 174, 324},
+  };
+  for (const auto& r : rows) {
+    const ScreenGeometry g = SetScreenGeometry(r.kind);
+    const int k = static_cast<int>(r.kind);
+    EXPECT_EQ(g.WindowWidth, r.width) << k;
+    EXPECT_EQ(g.WindowHeight, r.height) << k;
+    EXPECT_EQ(g.WindowLeft, r.left) << k;
+    EXPECT_EQ(g.WindowTop, r.top) << k;
+    EXPECT_EQ(g.RowBytes, r.rowBytes) << k;
+    EXPECT_EQ(g.RowSkip, r.rowSkip) << k;
+    EXPECT_EQ(g.WindowOrigin, r.origin) << k;
+    EXPECT_EQ(g.StripOrigin, r.strip) << k;
+    EXPECT_EQ(g.CentreX, r.cx) << k;
+    EXPECT_EQ(g.CentreY, r.cy) << k;
+    EXPECT_EQ(g.HalfWidth, r.hw) << k;
+    EXPECT_EQ(g.HalfHeight, r.hh) << k;
+    EXPECT_EQ(g.BottomTextRow, r.bottom) << k;
+    EXPECT_EQ(g.ClipLeft, 3);
+    EXPECT_EQ(g.ClipRight, 823);
+    EXPECT_EQ(g.ClipTop, 3);
+    EXPECT_EQ(g.ClipBottom, 615);
+  }
+}
+
+TEST(ColourPen, EveryColourWritesExactlyItsBitsOverEveryOther) {
+  FourPlanes f;
+  for (int under = 1; under <= 15; ++under) {
+    for (int over = 1; over <= 15; ++over) {
+      SelectColour(f.pen, f.canvas, under);
+      PutPixel(f.canvas, f.pen, 100, 200);
+      SelectColour(f.pen, f.canvas, over);
+      PutPixel(f.canvas, f.pen, 100, 200);
+      ASSERT_EQ(PixelColour(f.canvas, 100, 200), over) << under << " then " << over;
+      EXPECT_EQ(PixelColour(f.canvas, 101, 200), 0);  // the neighbour is untouched
+    }
+  }
+}
+
+TEST(ColourPen, FifteenOverSixAndOneOverFifteen) {
+  FourPlanes f;
+  SelectColour(f.pen, f.canvas, 6);
+  PutPixel(f.canvas, f.pen, 7, 9);
+  SelectColour(f.pen, f.canvas, 15);
+  PutPixel(f.canvas, f.pen, 7, 9);
+  for (int k = 0; k < 4; ++k) EXPECT_TRUE(f.Bit(k, 7, 9)) << k;
+  SelectColour(f.pen, f.canvas, 1);
+  PutPixel(f.canvas, f.pen, 7, 9);
+  EXPECT_TRUE(f.Bit(0, 7, 9));
+  for (int k = 1; k < 4; ++k) EXPECT_FALSE(f.Bit(k, 7, 9)) << k;
+  EXPECT_TRUE(TestPixel(f.canvas, 7, 9));
+  EXPECT_FALSE(TestPixel(f.canvas, 8, 9));
+}
+
+TEST(ColourPen, SelectionIsCachedAndStartsUnset) {
+  FourPlanes f;
+  EXPECT_EQ(f.pen.Current, 17);
+  SelectColour(f.pen, f.canvas, 12);
+  EXPECT_EQ(f.pen.Current, 12);
+  EXPECT_EQ(f.pen.Set[0], 3);
+  EXPECT_EQ(f.pen.Clear[2], 0);
+  // A number outside 1..15 is only recorded; the roles keep colour 12.
+  SelectColour(f.pen, f.canvas, 0);
+  EXPECT_EQ(f.pen.Current, 0);
+  EXPECT_EQ(f.pen.Set[1], 2);
+}
+
+TEST(SinglePlane, EveryColourIsEightAndOnlyPlaneThreeIsCleared) {
+  // Printing: four distinct blocks, single-plane drawing.
+  FourPlanes f;
+  f.canvas.SinglePlane = true;
+  for (int k = 0; k < 4; ++k) f.canvas.plane[k][7500] = 0xFF;
+  SelectColour(f.pen, f.canvas, 3);
+  EXPECT_EQ(f.pen.Current, 8);
+  PutPixel(f.canvas, f.pen, 96, 72);  // byte 7500, bit 7
+  EXPECT_EQ(f.canvas.plane[3][7500], 0xFF);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(f.canvas.plane[k][7500], 0x7F) << k;
+  ClearCanvas(f.canvas, SetScreenGeometry(DisplayKind::Vga));
+  EXPECT_EQ(f.canvas.plane[3][7500], 0);
+  EXPECT_EQ(f.canvas.plane[2][7500], 0x7F);
+
+  // Memory short: one block named four times; the pixel still ends up set.
+  std::vector<uint8_t> one(kPlaneBytes, 0);
+  Canvas shared;
+  shared.SinglePlane = true;
+  for (auto& p : shared.plane) p = one.data();
+  ColourPen pen;
+  SelectColour(pen, shared, 14);
+  PutPixel(shared, pen, 5, 5);
+  EXPECT_TRUE(TestPixel(shared, 5, 5));
+}
+
+TEST(Canvas, ClearTouchesOnlyTheWindow) {
+  FourPlanes f;
+  const ScreenGeometry g = SetScreenGeometry(DisplayKind::Ega);
+  SelectColour(f.pen, f.canvas, 15);
+  const int inside[][2] = {{96, 137}, {735, 486}, {400, 300}};
+  const int outside[][2] = {{95, 137}, {736, 300}, {400, 136}, {400, 487}, {0, 0}, {831, 623}};
+  for (auto [x, y] : inside) PutPixel(f.canvas, f.pen, x, y);
+  for (auto [x, y] : outside) PutPixel(f.canvas, f.pen, x, y);
+  ClearCanvas(f.canvas, g);
+  for (auto [x, y] : inside) EXPECT_FALSE(TestPixel(f.canvas, x, y)) << x << "," << y;
+  for (auto [x, y] : outside) EXPECT_TRUE(TestPixel(f.canvas, x, y)) << x << "," << y;
+}
+
+TEST(Canvas, StripCopiesIntoTheWindowAndIsClearedAfter) {
+  FourPlanes f;
+  const ScreenGeometry g = SetScreenGeometry(DisplayKind::Vga);
+  SelectColour(f.pen, f.canvas, 9);  // planes 3 and 0
+  for (int i = 0; i < 8; ++i) PutPixel(f.canvas, f.pen, 96 + i, kStripFirstRow + i);
+  CopyStripToCanvas(f.canvas, g, 0, 40, 2);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(PixelColour(f.canvas, 96 + i, 72 + 40 + i), 9) << i;
+    EXPECT_FALSE(TestPixel(f.canvas, 96 + i, kStripFirstRow + i)) << i;
+  }
+  for (int k = 0; k < 4; ++k) {
+    for (int b = 0; b < 8 * kCanvasRowBytes; ++b) {
+      ASSERT_EQ(f.canvas.plane[k][kStripFirstRow * kCanvasRowBytes + b], 0);
+    }
+  }
+}
+
+TEST(Canvas, FrameIsTheOuterRingOfPlaneZero) {
+  FourPlanes f;
+  DrawCanvasFrame(f.canvas);
+  for (int x : {0, 1, 415, 830, 831}) {
+    EXPECT_TRUE(f.Bit(0, x, 0));
+    EXPECT_TRUE(f.Bit(0, x, 623));
+  }
+  for (int y : {1, 300, 622}) {
+    EXPECT_TRUE(f.Bit(0, 0, y));
+    EXPECT_TRUE(f.Bit(0, 831, y));
+    EXPECT_FALSE(f.Bit(0, 1, y));
+    EXPECT_FALSE(f.Bit(0, 830, y));
+  }
+  for (int k = 1; k < 4; ++k) EXPECT_FALSE(f.Bit(k, 0, 0));
+}
+
+}  // namespace
+}  // namespace caelorim
