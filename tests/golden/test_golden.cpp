@@ -38,7 +38,8 @@ TEST_P(Golden, ReproducesTheScreenToThePixel) {
   fs::create_directories(work);
   const fs::path actual = work / (std::string(c.name) + ".png");
 
-  std::string cmd = "cd '" + work.string() + "' && '" CAELORIM_PROGRAM
+  std::string cmd = "cd '" + work.string() +
+                    "' && '" CAELORIM_PROGRAM
                     "' --headless --clock=2024-03-20T21:30 --screenshot='" +
                     actual.string() + "'";
   if (fs::exists(script)) cmd += " --script='" + script.string() + "'";
