@@ -11,6 +11,7 @@
 #include "frame/command_line.hpp"
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"
+#include "host/clock_time.hpp"
 #include "host/headless/headless_host.hpp"
 #include "host/key_log.hpp"
 #include "host/options.hpp"
@@ -53,17 +54,6 @@ bool LoadSteps(const HostOptions& o, std::vector<ScriptStep>& steps) {
   auto keys = caelorim::host::StepsFromKeyNames(o.keys);
   steps.insert(steps.end(), keys.steps.begin(), keys.steps.end());
   return true;
-}
-
-caelorim::platform::DateTime ToDateTime(const caelorim::host::ClockTime& c) {
-  caelorim::platform::DateTime t;
-  t.year = c.year;
-  t.month = c.month;
-  t.day = c.day;
-  t.hour = c.hour;
-  t.minute = c.minute;
-  t.second = c.second;
-  return t;
 }
 
 caelorim::platform::PcOptions PcOptionsFor(const HostOptions& o) {
@@ -123,7 +113,7 @@ int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
   using caelorim::platform::ClockMode;
   if (o.clock) {
     caelorim::platform::StartClock(pc, headless ? ClockMode::Frozen : ClockMode::Running,
-                                   ToDateTime(*o.clock));
+                                   caelorim::host::ToDateTime(*o.clock));
   } else if (headless) {
     // A headless chart is of one instant: the clock stands still unless the script moves it.
     caelorim::platform::StartClock(pc, ClockMode::Host);

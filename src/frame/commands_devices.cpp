@@ -7,19 +7,6 @@
 
 namespace caelorim {
 
-namespace {
-
-void Cycle(int8_t& value, int wrapAt, int to = 0) {
-  ++value;
-  if (value >= wrapAt) value = static_cast<int8_t>(to);
-}
-
-void Toggle(int8_t& value) {
-  value = value ? 0 : 1;
-}
-
-}  // namespace
-
 void NextMilkyBright(Program& p, platform::Pc& pc, CommandCall& call) {
   Cycle(p.settings.MilkyBright, 6);
   UpdatePalette(p, pc);

@@ -10,16 +10,6 @@ namespace caelorim {
 
 namespace {
 
-// value + 1, back to `to` once it reaches `wrapAt`.
-void Cycle(int8_t& value, int wrapAt, int to = 0) {
-  ++value;
-  if (value >= wrapAt) value = static_cast<int8_t>(to);
-}
-
-void Toggle(int8_t& value) {
-  value = value ? 0 : 1;
-}
-
 void Lower(int8_t& value, int least = 0) {
   --value;
   if (value < least) value = static_cast<int8_t>(least);

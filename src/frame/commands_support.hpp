@@ -11,6 +11,16 @@ namespace caelorim {
 struct Program;
 
 // The palette inputs as the settings and the sky shade hold them now.
+// value + 1, back to `to` once it reaches `wrapAt`: the display options that step round.
+inline void Cycle(int8_t& value, int wrapAt, int to = 0) {
+  ++value;
+  if (value >= wrapAt) value = static_cast<int8_t>(to);
+}
+
+inline void Toggle(int8_t& value) {
+  value = value ? 0 : 1;
+}
+
 PaletteOptions PaletteOptionsFrom(const Program& p);
 
 // Reloads the palette from the current settings (VGA and SVGA with four planes only).

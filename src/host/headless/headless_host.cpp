@@ -1,24 +1,10 @@
 #include "host/headless/headless_host.hpp"
 
+#include "host/clock_time.hpp"
 #include "host/screenshot.hpp"
 #include "platform/pc.hpp"
 
 namespace caelorim::host {
-
-namespace {
-
-platform::DateTime ToDateTime(const ClockTime& c) {
-  platform::DateTime t;
-  t.year = c.year;
-  t.month = c.month;
-  t.day = c.day;
-  t.hour = c.hour;
-  t.minute = c.minute;
-  t.second = c.second;
-  return t;
-}
-
-}  // namespace
 
 bool HeadlessHost::SaveScreen(const platform::Pc& pc, const std::string& file) {
   if (SaveScreenshot(pc, file)) return true;
