@@ -27,13 +27,13 @@ std::span<const CommandEntry> PlainTable();
 
 void Dispatch(Program& p, platform::Pc& pc);
 
-// Saves the settings to slot 0..9 (a digit key). Not yet part of the program: the digit
-// is recognised and redraws, and nothing is written.
+// Saves the settings to slot 0..9 (a digit key), after asking whether a load should take
+// the system time.
 void SaveSlotCommand(Program& p, platform::Pc& pc, int slot);
 
 // One Auto time step, run at the end of every dispatcher call while AutoOn is set.
-// nothingRedrawn: no command that redraws was carried out in this call. The time steps
-// are not yet part of the program, so Auto changes nothing for now.
+// nothingRedrawn: no command that redraws was carried out in this call (real-time mode
+// then redraws only when the clock's minute has turned over).
 void AutoStep(Program& p, platform::Pc& pc, bool nothingRedrawn);
 
 }  // namespace caelorim

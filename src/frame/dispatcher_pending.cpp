@@ -1,12 +1,61 @@
-// Commands the dispatcher already knows whose work belongs to parts of the program that
-// are not built yet: saving a slot and the Auto time step. Each is a named entry point so
-// that the code that does the work replaces exactly this body.
+// The Auto step, run at the end of every dispatcher call: one step of a fixed number of
+// minutes or days, of one sidereal day, or a look at the system clock in real-time mode.
+#include "frame/commands_time.hpp"
 #include "frame/dispatcher.hpp"
+#include "frame/program.hpp"
 
 namespace caelorim {
 
-void SaveSlotCommand(Program&, platform::Pc&, int) {}
+namespace {
 
-void AutoStep(Program&, platform::Pc&, bool) {}
+// A sidereal day: 23 hours and this many minutes.
+constexpr float kSiderealExtraMinutes = 56.068183f;
+// A day step of up to 30 days can overshoot a short month by more than one carry; the
+// day level is run again until the day lies inside its month, never more than this.
+constexpr int kDayCarries = 4;
+
+bool InReformGap(const SkyTime& t) {
+  return t.Year == 1582 && t.Month == 9 && t.Day >= 4 && t.Day <= 13;
+}
+
+void StepDays(SkyTime& t, int days) {
+  t.Day = static_cast<int16_t>(t.Day + days);
+  for (int i = 0; i < kDayCarries; ++i) {
+    NormaliseDays(t);
+    if (t.Day >= 0 && t.Day < DaysInMonth(t.Month, t.Year) && !InReformGap(t)) break;
+  }
+}
+
+}  // namespace
+
+void AutoStep(Program& p, platform::Pc& pc, bool nothingRedrawn) {
+  SettingsBlock& s = p.settings;
+  FrameFlags& f = p.flags;
+  SkyTime& t = p.time;
+  if (s.AutoOn != 1) return;
+  f.FrameDirty = 1;
+  f.ViewUpdateLevel = 2;
+  f.RedrawNeeded = 1;
+  const bool forward = s.AutoDir == 0;
+
+  if (s.RealTime) {
+    // Idle passes redraw only when the clock's minute turns over.
+    if (!TakeTimeFromSystemClock(p, pc, false) && nothingRedrawn) {
+      f.FrameDirty = 0;
+      f.ViewUpdateLevel = 0;
+      f.RedrawNeeded = 0;
+    }
+  } else if (s.SiderealRun) {
+    t.Hour = static_cast<int16_t>(t.Hour + (forward ? 23 : -23));
+    NormaliseHours(t);
+    t.Minutes += forward ? kSiderealExtraMinutes : -kSiderealExtraMinutes;
+    NormaliseMinutes(t);
+  } else if (s.AutoType == 0) {
+    t.Minutes += forward ? p.live.AutoTSpeed : -p.live.AutoTSpeed;
+    NormaliseMinutes(t);
+  } else {
+    StepDays(t, forward ? s.AutoDSpeed : -s.AutoDSpeed);
+  }
+}
 
 }  // namespace caelorim

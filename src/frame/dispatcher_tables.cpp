@@ -1,8 +1,10 @@
 // The dispatcher's two tables. A null command is a code the program recognises whose
-// command is not built yet (time steps, Auto, slots, Find, the mouse buttons, printing,
-// the location pick list is reached through 'l').
+// command is not built yet (Find, the mouse buttons, printing, the sunrise and sunset
+// jumps).
 #include "frame/commands_keys.hpp"
+#include "frame/commands_time.hpp"
 #include "frame/dispatcher.hpp"
+#include "frame/slot_files.hpp"
 
 namespace caelorim {
 
@@ -13,15 +15,9 @@ using namespace keys;
 constexpr CommandEntry kPrefixTable[] = {
     {Up, ElevationUp},     {Down, ElevationDown}, {'z', ZoomIn},         {'b', MoreStars},
     {'l', ChooseLocation}, {AltN, LatitudeNorth}, {AltS, LatitudeSouth}, {F8, NextStarLabelMode},
-    {'c', MoreConLines},   {'k', NextMilkyWay},   {'t', nullptr},  // one minute later
-    {'h', nullptr},                                                // one hour later
-    {'d', nullptr},                                                // one day later
-    {'m', nullptr},                                                // one month later
-    {'y', nullptr},                                                // one year later
-    {'Y', nullptr},                                                // one year earlier
-    {'j', nullptr},                                                // a century later
-    {'>', nullptr},                                                // faster Auto
-    {'<', nullptr},                                                // slower Auto
+    {'c', MoreConLines},   {'k', NextMilkyWay},   {'t', MinuteLater},    {'h', HourLater},
+    {'d', DayLater},       {'m', MonthLater},     {'y', YearLater},      {'Y', YearEarlier},
+    {'j', CenturyLater},   {'>', AutoFaster},     {'<', AutoSlower},
 };
 
 constexpr CommandEntry kPlainTable[] = {
@@ -89,36 +85,36 @@ constexpr CommandEntry kPlainTable[] = {
     {AltF7, TogglePrintPort},
     {AltF8, ToggleLineFeeds},
     {AltF10, NextAspect},
-    {'T', nullptr},          // one minute earlier
-    {AltT, nullptr},         // 0.1 minute later
-    {CtrlT, nullptr},        // 0.1 minute earlier
-    {'H', nullptr},          // one hour earlier
-    {'D', nullptr},          // one day earlier
-    {'M', nullptr},          // one month earlier
-    {AltJ, nullptr},         // ten years later
-    {CtrlJ, nullptr},        // ten years earlier
-    {'J', nullptr},          // a century earlier
-    {'u', nullptr},          // a millennium later
-    {'U', nullptr},          // a millennium earlier
-    {Tab, nullptr},          // next sunrise or sunset
-    {ShiftTab, nullptr},     // previous sunrise or sunset
-    {'a', nullptr},          // Auto on or off
-    {'A', nullptr},          // Auto direction
-    {AltA, nullptr},         // Auto steps minutes or days
-    {'r', nullptr},          // real-time mode
-    {'R', nullptr},          // one sidereal day per Auto step
-    {'v', nullptr},          // daylight saving by rule
-    {'V', nullptr},          // daylight saving forced
-    {')', nullptr},          // load slot 0
-    {'!', nullptr},          // load slot 1
-    {'@', nullptr},          // load slot 2
-    {'#', nullptr},          // load slot 3
-    {'$', nullptr},          // load slot 4
-    {'%', nullptr},          // load slot 5
-    {'^', nullptr},          // load slot 6
-    {'&', nullptr},          // load slot 7
-    {'*', nullptr},          // load slot 8
-    {'(', nullptr},          // load slot 9
+    {'T', MinuteEarlier},
+    {AltT, TenthMinuteLater},
+    {CtrlT, TenthMinuteEarlier},
+    {'H', HourEarlier},
+    {'D', DayEarlier},
+    {'M', MonthEarlier},
+    {AltJ, DecadeLater},
+    {CtrlJ, DecadeEarlier},
+    {'J', CenturyEarlier},
+    {'u', MillenniumLater},
+    {'U', MillenniumEarlier},
+    {Tab, nullptr},       // next sunrise or sunset
+    {ShiftTab, nullptr},  // previous sunrise or sunset
+    {'a', ToggleAuto},
+    {'A', ToggleAutoDirection},
+    {AltA, ToggleAutoType},
+    {'r', ToggleRealTime},
+    {'R', ToggleSiderealRun},
+    {'v', ToggleDstAuto},
+    {'V', ToggleDstForced},
+    {')', LoadSlot0},
+    {'!', LoadSlot1},
+    {'@', LoadSlot2},
+    {'#', LoadSlot3},
+    {'$', LoadSlot4},
+    {'%', LoadSlot5},
+    {'^', LoadSlot6},
+    {'&', LoadSlot7},
+    {'*', LoadSlot8},
+    {'(', LoadSlot9},
     {'f', nullptr},          // Find
     {LeftButton, nullptr},   // centre on the pointer
     {RightButton, nullptr},  // back to the view before the last click

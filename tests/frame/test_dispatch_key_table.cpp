@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -204,6 +205,9 @@ TEST(DispatchKeyTable, EveryKeyGivesItsCodeInItsTableWithItsEffect) {
   for (const Row& row : kRows) {
     SCOPED_TRACE(std::string(row.key));
     Harness h;
+    // No slot file can be written or read there: the digits and shifted digits show only
+    // the dispatcher's own effect.
+    h.pc.files.directory = std::filesystem::temp_directory_path() / "caelorim-no-such-directory";
     const uint16_t buttons = ButtonsFor(row.key);
 
     if (buttons == 0) {

@@ -1,0 +1,194 @@
+#include "frame/slot_files.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "catalog/locations.hpp"
+#include "frame/commands_support.hpp"
+#include "frame/commands_time.hpp"
+#include "frame/dispatcher.hpp"
+#include "frame/input.hpp"
+#include "frame/program.hpp"
+#include "platform/dos_files.hpp"
+
+namespace caelorim {
+
+namespace {
+
+constexpr size_t kOptionBytes = 48;
+constexpr size_t kWords = 16;
+static_assert(kOptionBytes + 2 * kWords == kSlotFileBytes);
+static_assert(sizeof(SettingsBlock) == kSlotFileBytes);
+
+constexpr int16_t kLastPlace = 238;
+
+// The ranges of the option bytes, by offset; the reserved byte 29 and the stored speed at
+// 22 take any value.
+struct ByteRange {
+  int8_t lo, hi;
+};
+constexpr ByteRange kByteRanges[kOptionBytes] = {
+    {0, 3},   {0, 3},  {1, 9},   {0, 1}, {0, 2},  {0, 1},  {0, 4},      {0, 4},  //  0..7
+    {0, 1},   {1, 8},  {0, 3},   {0, 3}, {0, 2},  {0, 3},  {0, 5},      {0, 5},  //  8..15
+    {0, 5},   {0, 1},  {0, 1},   {0, 1}, {0, 1},  {1, 30}, {-128, 127},          // 16..22
+    {0, 1},   {0, 1},  {0, 3},   {0, 1}, {0, 5},  {0, 1},  {-128, 127},          // 23..29
+    {0, 15},  {0, 3},  {1, 15},  {0, 1}, {0, 1},  {0, 1},  {0, 1},      {0, 1},  // 30..37
+    {0, 2},   {0, 1},  {0, 1},   {0, 1}, {9, 15}, {0, 1},                        // 38..43
+    {0, 119}, {9, 10}, {0, 124}, {1, 8},                                         // 44..47
+};
+
+template <typename T>
+void Clamp(T& v, int lo, int hi) {
+  v = static_cast<T>(std::clamp<int>(v, lo, hi));
+}
+
+int Load(Program& p, platform::Pc& pc, int slot, bool atStartUp) {
+  if (slot >= kNoSlot || slot < 0) {
+    p.flags.FrameDirty = 1;
+    return 0;
+  }
+  std::array<uint8_t, kSlotFileBytes> bytes{};
+  const std::optional<size_t> got =
+      platform::ReadFileInto(pc, SlotFileName(slot), bytes.data(), bytes.size());
+  // A short file is no block at all: like a missing one, it leaves everything as it was.
+  if (!got || *got < kSlotFileBytes) return -1;
+
+  SettingsBlock& s = p.settings;
+  s = SettingsFromBytes(bytes);
+  ClampLoadedSettings(s);
+  RestoreLiveValues(s, p.live, p.time);
+
+  if (p.display.Kind == DisplayKind::Vga || p.display.Kind == DisplayKind::Svga) {
+    UpdatePalette(p, pc);
+  }
+  if (s.UseSystemTime == 1) TakeTimeFromSystemClock(p, pc, true);
+  if (s.LocationValid == 1) ApplyLocation(s.LocationIndex, s, p.live);
+
+  // A stored speed of 0 would stop Auto in its tracks; the slowest speed is a tenth.
+  p.live.AutoTSpeed = std::max(p.live.AutoTSpeed, 0.1f);
+  if (!atStartUp) s.StarCount = std::min(s.StarCount, StarLimit(p.flags.CatalogueLevel));
+  p.flags.FrameDirty = 1;
+  return 0;
+}
+
+void LoadCommand(Program& p, platform::Pc& pc, int slot) {
+  Load(p, pc, slot, false);
+}
+
+}  // namespace
+
+std::string SlotFileName(int slot) {
+  std::string name = "CAELORIM.CF0";
+  name[11] = static_cast<char>('0' + std::clamp(slot, 0, 9));
+  return name;
+}
+
+std::array<uint8_t, kSlotFileBytes> SettingsBytes(const SettingsBlock& block) {
+  std::array<uint8_t, kSlotFileBytes> out{};
+  std::memcpy(out.data(), &block, kOptionBytes);
+  const auto* words = reinterpret_cast<const uint8_t*>(&block) + kOptionBytes;
+  for (size_t i = 0; i < kWords; ++i) {
+    uint16_t w;
+    std::memcpy(&w, words + 2 * i, 2);
+    out[kOptionBytes + 2 * i] = static_cast<uint8_t>(w & 0xFF);
+    out[kOptionBytes + 2 * i + 1] = static_cast<uint8_t>(w >> 8);
+  }
+  return out;
+}
+
+SettingsBlock SettingsFromBytes(std::span<const uint8_t, kSlotFileBytes> bytes) {
+  SettingsBlock block;
+  std::memcpy(reinterpret_cast<uint8_t*>(&block), bytes.data(), kOptionBytes);
+  auto* words = reinterpret_cast<uint8_t*>(&block) + kOptionBytes;
+  for (size_t i = 0; i < kWords; ++i) {
+    const uint16_t w =
+        static_cast<uint16_t>(bytes[kOptionBytes + 2 * i] | (bytes[kOptionBytes + 2 * i + 1] << 8));
+    std::memcpy(words + 2 * i, &w, 2);
+  }
+  return block;
+}
+
+void ClampLoadedSettings(SettingsBlock& block) {
+  auto* options = reinterpret_cast<int8_t*>(&block);
+  for (size_t i = 0; i < kOptionBytes; ++i) Clamp(options[i], kByteRanges[i].lo, kByteRanges[i].hi);
+  Clamp(block.Dir, 0, 36000);
+  Clamp(block.Elev, -9000, 9000);
+  Clamp(block.Latitude, -9000, 9000);
+  Clamp(block.Longitude, -18000, 18000);
+  Clamp(block.StarCount, 10, 25000);
+  Clamp(block.Year, -30000, 30000);
+  Clamp(block.Month, 0, 11);
+  Clamp(block.Day, 0, DaysInMonth(block.Month, block.Year) - 1);
+  Clamp(block.Hour, 0, 23);
+  Clamp(block.LocationIndex, 0, kLastPlace);
+  Clamp(block.PrevLocation, 0, kLastPlace);
+  Clamp(block.Zoom, 100, 6500);
+  Clamp(block.Minutes, 0, 599);
+  Clamp(block.PrintPort, 0, 1);
+}
+
+int AskSaveTime(Program& p, platform::Pc& pc) {
+  const int x = p.geometry.HalfWidth - 96;
+  ShowPrompt(p, pc, x, p.geometry.BottomTextRow + 8, "Save Current Time?", 24);
+  ShowPrompt(p, pc, x, p.geometry.BottomTextRow + 16, "0=Current,1=System Time", 24);
+  return ReadCommandKey(pc) == '0' ? 0 : 1;
+}
+
+void SaveSlot(Program& p, platform::Pc& pc, int slot) {
+  if (slot < 0 || slot > 9) return;
+  SettingsBlock& s = p.settings;
+  s.UseSystemTime = static_cast<int8_t>(AskSaveTime(p, pc));
+  StoreLiveValues(s, p.live, p.time);
+  // The byte holds tenths up to 25.5 minutes; a faster speed is saved as the fastest the
+  // byte can hold rather than wrapping to a crawl.
+  const float tenths = std::trunc(p.live.AutoTSpeed * 10.0f);
+  s.AutoTSpeed = static_cast<uint8_t>(std::clamp(tenths, 0.0f, 255.0f));
+  const std::array<uint8_t, kSlotFileBytes> bytes = SettingsBytes(s);
+  platform::WriteWholeFile(pc, SlotFileName(slot), bytes);
+}
+
+int LoadSlot(Program& p, platform::Pc& pc, int slot) {
+  return Load(p, pc, slot, false);
+}
+
+int LoadSlotAtStartUp(Program& p, platform::Pc& pc, int slot) {
+  return Load(p, pc, slot, true);
+}
+
+void SaveSlotCommand(Program& p, platform::Pc& pc, int slot) {
+  SaveSlot(p, pc, slot);
+}
+
+void LoadSlot0(Program& p, platform::Pc& pc, CommandCall&) {
+  LoadCommand(p, pc, 0);
+}
+void LoadSlot1(Program& p, platform::Pc& pc, CommandCall&) {
+  LoadCommand(p, pc, 1);
+}
+void LoadSlot2(Program& p, platform::Pc& pc, CommandCall&) {
+  LoadCommand(p, pc, 2);
+}
+void LoadSlot3(Program& p, platform::Pc& pc, CommandCall&) {
+  LoadCommand(p, pc, 3);
+}
+void LoadSlot4(Program& p, platform::Pc& pc, CommandCall&) {
+  LoadCommand(p, pc, 4);
+}
+void LoadSlot5(Program& p, platform::Pc& pc, CommandCall&) {
+  LoadCommand(p, pc, 5);
+}
+void LoadSlot6(Program& p, platform::Pc& pc, CommandCall&) {
+  LoadCommand(p, pc, 6);
+}
+void LoadSlot7(Program& p, platform::Pc& pc, CommandCall&) {
+  LoadCommand(p, pc, 7);
+}
+void LoadSlot8(Program& p, platform::Pc& pc, CommandCall&) {
+  LoadCommand(p, pc, 8);
+}
+void LoadSlot9(Program& p, platform::Pc& pc, CommandCall&) {
+  LoadCommand(p, pc, 9);
+}
+
+}  // namespace caelorim
