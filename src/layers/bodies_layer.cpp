@@ -1,0 +1,136 @@
+#include "layers/bodies_layer.hpp"
+
+#include <cmath>
+
+#include "catalog/fonts.hpp"
+#include "render/projection.hpp"
+#include "ui/text.hpp"
+
+namespace caelorim {
+
+namespace {
+
+constexpr uint8_t kBodyColour[kBodyCount] = {5, 5, 15, 5, 7, 15, 13, 3, 3, 3, 15};
+
+// Large-font glyphs of the planet sizes 1..5; size 4 is the filled disc with a spot.
+constexpr uint8_t kSizeGlyph[6] = {0, 0xB3, 0x86, 0x87, 0x87, 0x88};
+
+constexpr float kSizeSteps[] = {22.0f, 26.5f, 32.0f, 35.5f, 39.0f, 42.5f, 60.0f};
+
+// The planets are slow: a tenth of a day moves none of them visibly.
+constexpr double kPlanetRecomputeDays = 0.1;
+
+void DrawFigure(const BodyDraw& d, int x, int y, int size, int phase) {
+  const uint8_t* g = SunMoonFigures[size - kFirstFigureSize][phase & 3];
+  if (size < kFirstQuarteredSize) {
+    d.at.PenX = static_cast<uint16_t>(x);
+    d.at.PenY = static_cast<uint16_t>(y);
+    DrawChar(d.canvas, d.pen, d.geometry, d.at, g[0]);
+    return;
+  }
+  // The 16 x 16 figure starts 4 pixels up and left of the body's 8 x 8 cell; the glyph
+  // routine does not clip, so a figure that would start outside the window is left out.
+  if (x < 4 || y < 4) return;
+  d.at.PenX = static_cast<uint16_t>(x - 4);
+  d.at.PenY = static_cast<uint16_t>(y - 4);
+  DrawChar(d.canvas, d.pen, d.geometry, d.at, g[0]);
+  DrawChar(d.canvas, d.pen, d.geometry, d.at, g[1]);
+  d.at.PenX = static_cast<uint16_t>(d.at.PenX - 16);
+  d.at.PenY = static_cast<uint16_t>(d.at.PenY + 8);
+  DrawChar(d.canvas, d.pen, d.geometry, d.at, g[2]);
+  DrawChar(d.canvas, d.pen, d.geometry, d.at, g[3]);
+}
+
+}  // namespace
+
+void PlaceBody(BodyPositions& b, const BodyInstant& when, int body, bool recompute,
+               const ViewBasis& basis, const ScreenGeometry& geometry, bool inflate) {
+  if (body < 0 || body >= kBodyCount) return;
+  if (recompute) ComputeBody(b, body, when.Days1980, when.Centuries2000, when.PrecessFlag);
+  if (body == kEarth) return;
+  const ScreenPoint p = ProjectVector(b.BodyVector[body], basis, geometry, inflate);
+  b.BodyScreen[body] = IsDrawable(p) ? BodyXY{p.x, p.y} : BodyXY{kOffChart, kOffChart};
+}
+
+int SunMoonSize(float zoom) {
+  int s = 6;
+  for (float step : kSizeSteps) {
+    if (zoom > step) ++s;
+  }
+  return s;
+}
+
+void DrawBodySymbol(const BodyDraw& d, const BodyPositions& b, int body, int size, int phase) {
+  if (body < 0 || body >= kBodyCount || size < 1 || size > 13) return;
+  const int16_t x = b.BodyScreen[body].x;
+  const int16_t y = b.BodyScreen[body].y;
+  if (y >= kOffChart) return;
+  if (d.PlanetsMode == 2) {
+    const bool disc = body == kSun || body == kMoon;
+    int ty = y + 4;
+    if (disc && d.Zoom >= 32.0f) {
+      ty = y + 9;
+    } else if (disc && d.Zoom >= 17.5f) {
+      ty = y + 6;
+    }
+    DrawPlanetTag(d.canvas, d.pen, d.at, d.TextColour, static_cast<uint16_t>(x - 10),
+                  static_cast<uint16_t>(ty), body);
+  }
+  SelectColour(d.pen, d.canvas, kBodyColour[body]);
+  // Too close to the window's left or top edge for the 8 x 8 cell centred on the body.
+  if (static_cast<uint16_t>(x - d.geometry.WindowLeft - 5) > 32766) return;
+  if (static_cast<int16_t>(y - d.geometry.WindowTop - 4) <= 0) return;
+  const int wx = x - d.geometry.WindowLeft - 4;
+  const int wy = y - d.geometry.WindowTop - 4;
+  if (size >= kFirstFigureSize) {
+    DrawFigure(d, wx, wy, size, phase);
+    return;
+  }
+  d.at.PenX = static_cast<uint16_t>(wx);
+  d.at.PenY = static_cast<uint16_t>(wy);
+  DrawChar(d.canvas, d.pen, d.geometry, d.at, kSizeGlyph[size]);
+  if (size == 4) {
+    // Jupiter's spot, in canvas coordinates.
+    SelectColour(d.pen, d.canvas, 1);
+    PutPixel(d.canvas, d.pen, x - 1, y - 2);
+    PutPixel(d.canvas, d.pen, x - 1, y - 1);
+    PutPixel(d.canvas, d.pen, x - 2, y - 2);
+    PutPixel(d.canvas, d.pen, x - 2, y - 1);
+  }
+}
+
+bool DrawBodies(const BodyDraw& d, BodyPositions& b, BodyLayerState& state,
+                const BodyInstant& when) {
+  if (d.PlanetsMode == 0) return false;
+  const float days = when.Days1980;
+  auto place = [&](int body, bool recompute) {
+    PlaceBody(b, when, body, recompute, d.basis, d.geometry, d.inflate);
+  };
+  const bool r1 = days != state.LastMoonDays;
+  place(kEarth, r1);
+  place(kSun, r1);
+  const bool r2 =
+      std::fabs(static_cast<double>(days) - state.LastPlanetDays) > kPlanetRecomputeDays;
+  if (r2) state.LastPlanetDays = days;
+  for (int body : {kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune, kPluto}) {
+    place(body, r2);
+  }
+  const bool r3 = days != state.LastMoonDays;
+  if (r3) state.LastMoonDays = days;
+  place(kMoon, r3);
+
+  DrawBodySymbol(d, b, kUranus, 1, 0);
+  DrawBodySymbol(d, b, kNeptune, 1, 0);
+  DrawBodySymbol(d, b, kPluto, 1, 0);
+  DrawBodySymbol(d, b, kSaturn, 5, 0);
+  DrawBodySymbol(d, b, kJupiter, 4, 0);
+  DrawBodySymbol(d, b, kMars, 3, 0);
+  DrawBodySymbol(d, b, kMercury, 1, 0);
+  DrawBodySymbol(d, b, kVenus, 3, 0);
+  const int s = SunMoonSize(d.Zoom);
+  DrawBodySymbol(d, b, kSun, s, 0);
+  DrawBodySymbol(d, b, kMoon, s, MoonPhase(days));
+  return true;
+}
+
+}  // namespace caelorim

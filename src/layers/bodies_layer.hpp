@@ -1,0 +1,58 @@
+#pragma once
+// The Sun, the Moon and the planets on the chart: which positions to recompute for the
+// instant, their chart positions, and each body as a large-font glyph in its own colour,
+// the Sun and the Moon growing with the zoom and the Moon showing its phase.
+#include <cstdint>
+
+#include "astro/bodies.hpp"
+#include "astro/view.hpp"
+#include "render/canvas.hpp"
+#include "render/pen_points.hpp"
+
+namespace caelorim {
+
+// The Days1980 values of the last recomputation; far in the past at start so that the
+// first chart computes everything.
+struct BodyLayerState {
+  float LastPlanetDays = -3650000.0f;
+  float LastMoonDays = -3650000.0f;
+};
+
+// The instant the bodies are computed for.
+struct BodyInstant {
+  float Days1980 = 0.0f;
+  double Centuries2000 = 0.0;
+  int8_t PrecessFlag = 1;
+};
+
+// What the layer draws with and the settings it reads.
+struct BodyDraw {
+  Canvas& canvas;
+  ColourPen& pen;
+  PenPoints& at;
+  const ScreenGeometry& geometry;
+  const ViewBasis& basis;
+  bool inflate;
+  int8_t PlanetsMode;  // 0 off, 1 symbols, 2 symbols and tags
+  float Zoom;
+  uint8_t TextColour;
+};
+
+// Recomputes the body when asked (the Earth only into the kept values), then projects
+// every body but the Earth into BodyScreen, (1000, 1000) when it is not drawable.
+void PlaceBody(BodyPositions& b, const BodyInstant& when, int body, bool recompute,
+               const ViewBasis& basis, const ScreenGeometry& geometry, bool inflate);
+
+// The Sun's and the Moon's symbol size for a zoom: 6 at 10, up to 13 above 60.
+int SunMoonSize(float zoom);
+
+// One body at its BodyScreen position, with its tag when PlanetsMode is 2. Sizes 1..5 are
+// the planet glyphs, 6..13 the Sun and Moon figures of the given phase.
+void DrawBodySymbol(const BodyDraw& d, const BodyPositions& b, int body, int size, int phase);
+
+// The layer. Returns whether it ran (PlanetsMode not 0): the sky brightness follows it
+// then, and the caller refreshes the pointer before it.
+bool DrawBodies(const BodyDraw& d, BodyPositions& b, BodyLayerState& state,
+                const BodyInstant& when);
+
+}  // namespace caelorim
