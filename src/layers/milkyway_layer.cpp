@@ -1,0 +1,68 @@
+#include "layers/milkyway_layer.hpp"
+
+#include <span>
+
+#include "catalog/sky_tables.hpp"
+#include "layers/hemisphere.hpp"
+#include "render/fill.hpp"
+#include "render/lines.hpp"
+
+namespace caelorim {
+
+namespace {
+
+// Seeds this far in depth (about 83 degrees from the chart centre) are the last that count:
+// further out a seed may project inside the canvas yet lie outside the region it marks.
+constexpr uint16_t kSeedMinDepth = 2000;
+
+void DrawContour(Canvas& c, const ColourPen& pen, PenPoints& points, const ViewBasis& basis,
+                 const ScreenGeometry& g, bool inflate, const SkyPolyline& line) {
+  DrawPolyline(c, pen, points, basis, g, inflate, std::span(line.Points, line.Count),
+               line.Count - 1);
+}
+
+}  // namespace
+
+void DrawMilkyWay(Canvas& c, ColourPen& pen, PenPoints& points, ViewBasis& basis,
+                  const ScreenGeometry& g, const MilkyWayOptions& o) {
+  if (o.MilkyWay == 0) return;
+  const bool filled = o.MilkyWay != 1;
+
+  // Filled: the contours bound the fill, so a contour leaving the visible side runs to the
+  // canvas edge to keep its region closed. Outline only: two shades, ends left open.
+  points.EdgeExtend = filled ? 1 : 0;
+  for (int i = 0; i < 4; ++i) {
+    SelectColour(pen, c, filled ? 1 : (i < 2 ? 9 : 10));
+    DrawContour(c, pen, points, basis, g, o.Inflate, MilkyWayContours[i]);
+  }
+  points.EdgeExtend = 0;
+  if (!filled) return;
+
+  const float r = HemisphereRadius(o.ZoomFactor, o.Inflate);
+  SelectColour(pen, c, 1);
+  float ry = r * o.AspectFactor;
+  if (o.Kind == DisplayKind::Ega) ry *= 0.7291667f;
+  if (r < kLargestHemisphere) {
+    DrawEllipse(c, pen, g, g.CentreX, g.CentreY, static_cast<int>(r), static_cast<int>(ry));
+  }
+  DrawCanvasFrame(c);
+
+  // Bright regions into plane 2 (colour 4), then faint ones into plane 1 (colour 2); both
+  // bounded by plane 0 only, so a faint region running into a bright one makes colour 6.
+  pen.Set[0] = 2;
+  pen.Clear[0] = 0;
+  pen.Clear[1] = 0;
+  basis.MinDepth = kSeedMinDepth;
+  const std::span<const SkyVector> seeds(MilkyWaySeeds);
+  FillFromSeeds(c, pen, basis, g, o.Inflate, seeds, kBrightSeedFirst, kBrightSeedEnd);
+  pen.Set[0] = 1;
+  FillFromSeeds(c, pen, basis, g, o.Inflate, seeds, kFaintSeedFirst, kFaintSeedEnd);
+  basis.MinDepth = 0;
+  ClearWindowPlane(c.plane[0], g);
+
+  // The pen no longer holds the roles of the colour it names: make the next selection set
+  // them afresh, whatever colour it asks for.
+  pen.Current = 17;
+}
+
+}  // namespace caelorim

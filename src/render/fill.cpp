@@ -1,0 +1,209 @@
+#include "render/fill.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "render/projection.hpp"
+
+namespace caelorim {
+
+namespace {
+
+// The two planes of a fill: the one it sets and the one that bounds it (they may be one
+// block in single-plane mode).
+struct FillPlanes {
+  uint8_t* fill;
+  const uint8_t* bound;
+
+  uint8_t Closed(int offset) const { return static_cast<uint8_t>(fill[offset] | bound[offset]); }
+
+  bool IsOpen(int x, int y) const {
+    if (x < 0 || x >= kCanvasWidth || y < 0 || y >= kCanvasHeight) return false;
+    return (Closed(y * kCanvasRowBytes + (x >> 3)) & (0x80u >> (x & 7))) == 0;
+  }
+
+  // The leftmost pixel of the open run that ends at x - 1 (x itself when x - 1 is closed).
+  int ScanLeft(int x, int y) const {
+    const int row = y * kCanvasRowBytes;
+    int px = x - 1;
+    while (px >= 0) {
+      const int b = px >> 3;
+      // The pixels from the byte's start up to px.
+      const auto m = static_cast<uint8_t>(0xFF00u >> ((px & 7) + 1));
+      const auto hit = static_cast<uint8_t>(Closed(row + b) & m);
+      if (hit != 0) return b * 8 + 7 - std::countr_zero(hit) + 1;
+      px = b * 8 - 1;
+    }
+    return 0;
+  }
+
+  // The rightmost pixel of the open run that starts at x + 1 (x itself when x + 1 is closed).
+  int ScanRight(int x, int y) const {
+    const int row = y * kCanvasRowBytes;
+    int px = x + 1;
+    while (px < kCanvasWidth) {
+      const int b = px >> 3;
+      // The pixels from px to the byte's end.
+      const auto m = static_cast<uint8_t>(0xFFu >> (px & 7));
+      const auto hit = static_cast<uint8_t>(Closed(row + b) & m);
+      if (hit != 0) return b * 8 + std::countl_zero(hit) - 1;
+      px = b * 8 + 8;
+    }
+    return kCanvasWidth - 1;
+  }
+
+  // The first open pixel of row y in [from, last], or -1.
+  int NextOpen(int y, int from, int last) const {
+    if (y < 0 || y >= kCanvasHeight) return -1;
+    from = std::max(from, 0);
+    last = std::min(last, kCanvasWidth - 1);
+    const int row = y * kCanvasRowBytes;
+    while (from <= last) {
+      const int b = from >> 3;
+      auto open = static_cast<uint8_t>(~Closed(row + b) & (0xFFu >> (from & 7)));
+      if ((last >> 3) == b) open &= static_cast<uint8_t>(0xFF00u >> ((last & 7) + 1));
+      if (open != 0) return b * 8 + std::countl_zero(open);
+      from = b * 8 + 8;
+    }
+    return -1;
+  }
+
+  // Pixels l..r of row y in the fill plane: partial bytes at the ends, whole bytes between.
+  void SetSpan(int l, int r, int y) {
+    uint8_t* row = fill + y * kCanvasRowBytes;
+    const int first = l >> 3, last = r >> 3;
+    const auto head = static_cast<uint8_t>(0xFFu >> (l & 7));
+    const auto tail = static_cast<uint8_t>(0xFF00u >> ((r & 7) + 1));
+    if (first == last) {
+      row[first] |= static_cast<uint8_t>(head & tail);
+      return;
+    }
+    row[first] |= head;
+    std::fill(row + first + 1, row + last, uint8_t{0xFF});
+    row[last] |= tail;
+  }
+};
+
+// One span of the fill in progress: the state a recursive step keeps across its calls.
+struct SpanStep {
+  int16_t y, dir, pl, pr, l, r;
+  int16_t next;   // where the current loop resumes
+  uint8_t phase;  // 0 ahead, 1 behind left of the parent, 2 behind right of it, 3 done
+  bool first;     // the loop's first position is tested before its bound
+};
+
+}  // namespace
+
+// The recursion of the scan-line fill, kept on an explicit stack that visits the spans in
+// the order the recursive form would: a tall or winding region nests thousands of spans.
+int FloodFill(Canvas& c, const ColourPen& pen, int x, int y, int dir, int pl, int pr) {
+  if (x < 0 || x >= kCanvasWidth || y < 0 || y >= kCanvasHeight) return x;
+  FillPlanes f{c.plane[pen.Set[0]], c.plane[pen.Clear[0]]};
+  std::vector<SpanStep> stack;
+  stack.reserve(512);
+
+  auto enter = [&](int ex, int ey, int edir, int epl, int epr) {
+    const int l = f.ScanLeft(ex, ey);
+    const int r = f.ScanRight(ex, ey);
+    f.SetSpan(l, r, ey);
+    stack.push_back(SpanStep{static_cast<int16_t>(ey), static_cast<int16_t>(edir),
+                             static_cast<int16_t>(epl), static_cast<int16_t>(epr),
+                             static_cast<int16_t>(l), static_cast<int16_t>(r),
+                             static_cast<int16_t>(l), 0, true});
+  };
+
+  enter(x, y, dir, pl, pr);
+  int result = x;
+  while (!stack.empty()) {
+    SpanStep& s = stack.back();
+    if (s.phase == 3) {
+      result = s.r;
+      stack.pop_back();
+      if (!stack.empty()) stack.back().next = static_cast<int16_t>(result + 1);
+      continue;
+    }
+    const int row = s.phase == 0 ? s.y + s.dir : s.y - s.dir;
+    const int start = s.phase == 2 ? s.pr : s.l;
+    const int last = s.phase == 0 ? s.r : s.phase == 1 ? s.pl - 1 : s.r - 1;
+    int found = -1;
+    if (s.first) {
+      s.first = false;
+      if (f.IsOpen(start, row)) {
+        found = start;
+      } else {
+        s.next = static_cast<int16_t>(start + 1);
+      }
+    }
+    if (found < 0) found = f.NextOpen(row, s.next, last);
+    if (found < 0) {
+      ++s.phase;
+      s.first = true;
+      continue;
+    }
+    const int childDir = s.phase == 0 ? s.dir : -s.dir;
+    enter(found, row, childDir, s.l, s.r);  // s is not used after the push
+  }
+  return result;
+}
+
+void FillFromSeeds(Canvas& c, const ColourPen& pen, const ViewBasis& basis, const ScreenGeometry& g,
+                   bool inflate, std::span<const SkyVector> seeds, int first, int end) {
+  first = std::max(first, 0);
+  end = std::min(end, static_cast<int>(seeds.size()));
+  for (int i = first; i < end; ++i) {
+    const ScreenPoint s = ProjectVector(seeds[i], basis, g, inflate);
+    // Unsigned, so that the hidden marker fails too.
+    if (static_cast<uint16_t>(s.x) >= static_cast<uint16_t>(g.ClipRight)) continue;
+    if (static_cast<uint16_t>(s.y) >= static_cast<uint16_t>(g.ClipBottom)) continue;
+    if (TestPixel(c, s.x, s.y)) continue;
+    FillAt(c, pen, s.x, s.y);
+  }
+}
+
+void DrawEllipse(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, int xc, int yc, int a,
+                 int b) {
+  // The midpoint recurrences of 32-bit integers; 64-bit terms give the same values for every
+  // radius the chart uses and cannot overflow on any other.
+  const int64_t maxX = g.ClipRight / 2, maxY = g.ClipBottom / 2;
+  auto plot4 = [&](int64_t x, int64_t y) {
+    const int64_t px = std::min(x, maxX), py = std::min(y, maxY);
+    const int64_t pts[4][2] = {
+        {xc + px, yc + py}, {xc - px, yc + py}, {xc + px, yc - py}, {xc - px, yc - py}};
+    for (const auto& p : pts) {
+      if (p[0] >= 0 && p[0] < kCanvasWidth && p[1] >= 0 && p[1] < kCanvasHeight) {
+        PutPixel(c, pen, static_cast<int>(p[0]), static_cast<int>(p[1]));
+      }
+    }
+  };
+  const int64_t a2 = int64_t{a} * a, b2 = int64_t{b} * b;
+  int64_t x = 0, y = b;
+  int64_t p = 0, q = 2 * a2 * b;
+  int64_t d = b2 - a2 * b + a2 / 4;
+  while (p < q) {
+    plot4(x, y);
+    if (d > 0) {
+      --y;
+      q -= 2 * a2;
+      d -= q;
+    }
+    ++x;
+    p += 2 * b2;
+    d += b2 + p;
+  }
+  d += (3 * (a2 - b2) / 2 - (p + q)) / 2;
+  while (y >= 0) {
+    plot4(x, y);
+    if (d < 0) {
+      ++x;
+      p += 2 * b2;
+      d += p;
+    }
+    --y;
+    q -= 2 * a2;
+    d += a2 - q;
+  }
+}
+
+}  // namespace caelorim

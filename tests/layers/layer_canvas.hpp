@@ -1,0 +1,83 @@
+#pragma once
+// A four-plane canvas, a pen and a view for the layer tests. The view looks at a right
+// ascension and declination with north up, at a zoom factor (1.0 is Zoom 10).
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "astro/view.hpp"
+#include "catalog/sky_vector.hpp"
+#include "render/canvas.hpp"
+#include "render/pen_points.hpp"
+
+namespace caelorim::testing {
+
+inline Vec3f Direction(double raHours, double decDegrees) {
+  const double a = raHours * M_PI / 12, d = decDegrees * M_PI / 180;
+  return Vec3f{static_cast<float>(std::cos(d) * std::cos(a)),
+               static_cast<float>(std::cos(d) * std::sin(a)), static_cast<float>(std::sin(d))};
+}
+
+inline SkyVector Sky(const Vec3f& v) {
+  return SkyVector{static_cast<int16_t>(std::lround(32767 * v.x)),
+                   static_cast<int16_t>(std::lround(32767 * v.y)),
+                   static_cast<int16_t>(std::lround(32767 * v.z))};
+}
+
+struct LayerCanvas {
+  std::array<std::vector<uint8_t>, 4> store;
+  Canvas canvas;
+  ColourPen pen;
+  ScreenGeometry geometry;
+  PenPoints points;
+  ViewBasis basis;
+
+  explicit LayerCanvas(DisplayKind kind = DisplayKind::Vga, bool singlePlane = false)
+      : geometry(SetScreenGeometry(kind)) {
+    for (auto& plane : store) plane.assign(kPlaneBytes, 0);
+    for (int k = 0; k < 4; ++k) canvas.plane[k] = store[singlePlane ? 3 : k].data();
+    canvas.SinglePlane = singlePlane;
+  }
+
+  void Look(double raHours, double decDegrees, float zoomFactor = 1.0f,
+            double displayAspect = 1.0) {
+    const double a = raHours * M_PI / 12, d = decDegrees * M_PI / 180;
+    const Vec3f dir = Direction(raHours, decDegrees);
+    const Vec3f up{static_cast<float>(-std::sin(d) * std::cos(a)),
+                   static_cast<float>(-std::sin(d) * std::sin(a)), static_cast<float>(std::cos(d))};
+    const Vec3f east{static_cast<float>(-std::sin(a)), static_cast<float>(std::cos(a)), 0.0f};
+    MakeViewBasis(basis, east, up, dir, zoomFactor, 1.0f, displayAspect);
+  }
+
+  bool Bit(int plane, int x, int y) const {
+    return (canvas.plane[plane][y * kCanvasRowBytes + (x >> 3)] & (0x80u >> (x & 7))) != 0;
+  }
+  bool InWindow(int x, int y) const {
+    return x >= geometry.WindowLeft && x < geometry.WindowLeft + geometry.WindowWidth &&
+           y >= geometry.WindowTop && y < geometry.WindowTop + geometry.WindowHeight;
+  }
+  // Pixel counts per colour, over the window or the whole canvas.
+  std::array<int, 16> Histogram(bool windowOnly) const {
+    std::array<int, 16> h{};
+    for (int y = 0; y < kCanvasHeight; ++y)
+      for (int x = 0; x < kCanvasWidth; ++x)
+        if (!windowOnly || InWindow(x, y)) ++h[PixelColour(canvas, x, y)];
+    return h;
+  }
+  std::set<int> Colours(bool windowOnly = false) const {
+    std::set<int> s;
+    const auto h = Histogram(windowOnly);
+    for (int c = 1; c < 16; ++c)
+      if (h[c]) s.insert(c);
+    return s;
+  }
+  int RowCount(int plane, int y) const {
+    int n = 0;
+    for (int x = 0; x < kCanvasWidth; ++x) n += Bit(plane, x, y);
+    return n;
+  }
+};
+
+}  // namespace caelorim::testing

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <span>
+
+#include "catalog/sky_tables.hpp"
+#include "layer_canvas.hpp"
+#include "layers/milkyway_layer.hpp"
+#include "render/projection.hpp"
+
+namespace caelorim {
+namespace {
+
+using testing::LayerCanvas;
+
+// Galactic longitude and latitude to a direction of 2000 (north galactic pole at 12h 51.4m,
+// +27.13 degrees; the celestial pole at galactic longitude 122.93).
+Vec3f Galactic(double lDeg, double bDeg) {
+  const double r = M_PI / 180, ag = 192.85948 * r, dg = 27.12825 * r, ln = 122.93192 * r;
+  const double l = lDeg * r, b = bDeg * r;
+  const double sd = std::sin(dg) * std::sin(b) + std::cos(dg) * std::cos(b) * std::cos(ln - l);
+  const double a =
+      ag + std::atan2(std::cos(b) * std::sin(ln - l),
+                      std::cos(dg) * std::sin(b) - std::sin(dg) * std::cos(b) * std::cos(ln - l));
+  return testing::Direction(a * 12 / M_PI, std::asin(sd) / r);
+}
+
+struct View {
+  const char* name;
+  double ra, dec;
+};
+constexpr View kViews[] = {
+    {"Sagittarius", 17.76, -28.9}, {"Cygnus", 20.5, 40.0},  {"Perseus", 3.5, 50.0},
+    {"Crux", 12.5, -60.0},         {"Monoceros", 6.8, 0.0}, {"Andromeda", 0.7, 41.0},
+};
+
+MilkyWayOptions Mode(int mode) {
+  MilkyWayOptions o;
+  o.MilkyWay = mode;
+  return o;
+}
+
+TEST(MilkyWay, OffDrawsNothing) {
+  LayerCanvas c;
+  c.Look(17.76, -28.9);
+  DrawMilkyWay(c.canvas, c.pen, c.points, c.basis, c.geometry, Mode(0));
+  EXPECT_TRUE(c.Colours().empty());
+}
+
+TEST(MilkyWay, ContoursOnlyInTwoGreysLeftOpen) {
+  for (const View& v : kViews) {
+    LayerCanvas c;
+    c.Look(v.ra, v.dec);
+    c.points.EdgeExtend = 1;
+    DrawMilkyWay(c.canvas, c.pen, c.points, c.basis, c.geometry, Mode(1));
+    EXPECT_EQ(c.Colours(), (std::set<int>{9, 10})) << v.name;
+    EXPECT_EQ(c.points.EdgeExtend, 0);
+    // No segment runs to the canvas edge: nothing on the outer ring.
+    for (int x = 0; x < kCanvasWidth; ++x) {
+      ASSERT_FALSE(TestPixel(c.canvas, x, 0)) << v.name;
+      ASSERT_FALSE(TestPixel(c.canvas, x, kCanvasHeight - 1)) << v.name;
+    }
+  }
+}
+
+// The filled band lies along the galactic plane: points on the plane inside the window are
+// coloured (but for the dark rifts of Cygnus and Sagittarius), points 35 degrees off it are
+// sky. Bright regions are colour 4, faint ones 2,
+// and the outlines, the hemisphere bound and the frame are gone from the window.
+TEST(MilkyWay, FilledBandFollowsTheGalacticPlane) {
+  for (const View& v : kViews) {
+    LayerCanvas c;
+    c.Look(v.ra, v.dec);
+    DrawMilkyWay(c.canvas, c.pen, c.points, c.basis, c.geometry, Mode(2));
+    SCOPED_TRACE(v.name);
+    const auto h = c.Histogram(true);
+    for (int colour : {1, 3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}) EXPECT_EQ(h[colour], 0) << colour;
+    EXPECT_GT(h[2], 2000);
+    EXPECT_EQ(c.basis.MinDepth, 0);
+    int onPlane = 0, onPlaneLit = 0, offPlane = 0, offPlaneLit = 0;
+    for (int l = 0; l < 360; ++l) {
+      for (int b : {0, 35, -35}) {
+        const ScreenPoint s =
+            ProjectVector(testing::Sky(Galactic(l, b)), c.basis, c.geometry, false);
+        if (!IsDrawable(s) || !c.InWindow(s.x, s.y)) continue;
+        const bool lit = PixelColour(c.canvas, s.x, s.y) != 0;
+        (b == 0 ? onPlane : offPlane) += 1;
+        (b == 0 ? onPlaneLit : offPlaneLit) += lit;
+      }
+    }
+    ASSERT_GT(onPlane, 20);
+    EXPECT_GE(onPlaneLit, onPlane * 4 / 5) << onPlaneLit << " of " << onPlane;
+    EXPECT_LE(offPlaneLit, offPlane / 20) << offPlaneLit << " of " << offPlane;
+  }
+}
+
+TEST(MilkyWay, BrightSeedsEndInBrightRegionsAndTheTwoFilledModesAgree) {
+  LayerCanvas two, three;
+  for (LayerCanvas* c : {&two, &three}) c->Look(17.76, -28.9);
+  DrawMilkyWay(two.canvas, two.pen, two.points, two.basis, two.geometry, Mode(2));
+  DrawMilkyWay(three.canvas, three.pen, three.points, three.basis, three.geometry, Mode(3));
+  EXPECT_EQ(two.store, three.store);
+  EXPECT_GT(two.Histogram(true)[4], 5000);
+  int inWindow = 0, bright = 0;
+  for (int i = kBrightSeedFirst; i < kBrightSeedEnd; ++i) {
+    const ScreenPoint s = ProjectVector(MilkyWaySeeds[i], two.basis, two.geometry, false);
+    if (!IsDrawable(s) || !two.InWindow(s.x, s.y)) continue;
+    ++inWindow;
+    const int colour = PixelColour(two.canvas, s.x, s.y);
+    bright += colour == 4 || colour == 6;
+  }
+  ASSERT_GT(inWindow, 3);
+  EXPECT_EQ(bright, inWindow);
+}
+
+// At Zoom 10 the hemisphere ellipse (radius 301) bounds the fill and stays in plane 0
+// outside the window; from r = 400 up it is not drawn. The canvas frame stays there too.
+TEST(MilkyWay, HemisphereBoundAndFrameRemainOutsideTheWindow) {
+  struct Case {
+    DisplayKind kind;
+    float zoomFactor;
+    int top;  // row of the ellipse's top point, -1 when none is drawn
+  } cases[] = {
+      {DisplayKind::Vga, 1.0f, 312 - 301},
+      {DisplayKind::Vga, 1.3f, 312 - 307},  // flattened at 307 rows from the centre
+      {DisplayKind::Ega, 1.0f, 312 - 219},  // 301 x 0.7291667
+      {DisplayKind::Vga, 1.34f, -1},
+  };
+  for (const Case& k : cases) {
+    LayerCanvas c(k.kind);
+    c.Look(17.76, -28.9, k.zoomFactor);
+    MilkyWayOptions o = Mode(2);
+    o.ZoomFactor = k.zoomFactor;
+    o.Kind = k.kind;
+    DrawMilkyWay(c.canvas, c.pen, c.points, c.basis, c.geometry, o);
+    SCOPED_TRACE(k.zoomFactor);
+    EXPECT_TRUE(c.Bit(0, 0, 0));
+    EXPECT_TRUE(c.Bit(0, 831, 400));
+    if (k.top >= 0) {
+      EXPECT_TRUE(c.Bit(0, 416, k.top));
+      EXPECT_FALSE(c.Bit(0, 416, k.top - 1));
+    }
+    // The flattened ellipse fills much of row 5; contours cross it at a few pixels only.
+    EXPECT_EQ(c.RowCount(0, 5) > 300, k.zoomFactor == 1.3f);
+  }
+}
+
+TEST(MilkyWay, PenIsAPlainColourAgainAfterTheFill) {
+  LayerCanvas c;
+  c.Look(17.76, -28.9);
+  DrawMilkyWay(c.canvas, c.pen, c.points, c.basis, c.geometry, Mode(2));
+  SelectColour(c.pen, c.canvas, 1);
+  PutPixel(c.canvas, c.pen, 300, 300);
+  EXPECT_EQ(PixelColour(c.canvas, 300, 300), 1);
+}
+
+TEST(MilkyWay, SinglePlane) {
+  LayerCanvas outline(DisplayKind::Vga, true);
+  outline.Look(17.76, -28.9);
+  DrawMilkyWay(outline.canvas, outline.pen, outline.points, outline.basis, outline.geometry,
+               Mode(1));
+  EXPECT_EQ(outline.Colours(), std::set<int>{15});  // one block: all four bits read as set
+  for (int k : {0, 1, 2}) EXPECT_EQ(outline.store[k], std::vector<uint8_t>(kPlaneBytes, 0));
+
+  // A filled mode from a slot file: the fill lands in the one block and is cleared with the
+  // outlines, leaving the window black.
+  LayerCanvas filled(DisplayKind::Vga, true);
+  filled.Look(17.76, -28.9);
+  DrawMilkyWay(filled.canvas, filled.pen, filled.points, filled.basis, filled.geometry, Mode(2));
+  EXPECT_TRUE(filled.Colours(true).empty());
+}
+
+}  // namespace
+}  // namespace caelorim
