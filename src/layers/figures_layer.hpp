@@ -1,0 +1,19 @@
+#pragma once
+// The constellation figures: lines between built-in stars, revealed group by group as the
+// figure level rises, the brightest figures first and in the strongest colours.
+#include "astro/view.hpp"
+#include "render/canvas.hpp"
+#include "render/pen_points.hpp"
+
+namespace caelorim {
+
+// How many figure lines a level shows: 0 below level 1, then up to the end of the group of
+// that level (levels 6 and 7 stop inside the last group), all 744 from level 8 on.
+int FigureLinesShown(int conLineLevel);
+
+// The figure lines of the level, each group in its colour. The caller decides whether
+// figures are on and refreshes the mouse pointer first.
+void DrawFigures(Canvas& c, ColourPen& pen, PenPoints& at, const ViewBasis& basis,
+                 const ScreenGeometry& g, bool inflate, int conLineLevel);
+
+}  // namespace caelorim
