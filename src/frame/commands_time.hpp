@@ -29,6 +29,10 @@ void CenturyLater(Program&, platform::Pc&, CommandCall&);        // j
 void CenturyEarlier(Program&, platform::Pc&, CommandCall&);      // J
 void MillenniumLater(Program&, platform::Pc&, CommandCall&);     // u
 void MillenniumEarlier(Program&, platform::Pc&, CommandCall&);   // U
+// Tab and Shift-Tab: in 10-minute steps to the first step at or past the Sun's next (or,
+// backward, previous) crossing of the horizon.
+void NextSunriseSunset(Program&, platform::Pc&, CommandCall&);
+void PreviousSunriseSunset(Program&, platform::Pc&, CommandCall&);
 
 // Auto mode, real time, the sidereal run and daylight saving.
 void ToggleAuto(Program&, platform::Pc&, CommandCall&);           // a

@@ -1,6 +1,5 @@
 // The dispatcher's two tables. A null command is a code the program recognises whose
-// command is not built yet (Find, the mouse buttons, printing, the sunrise and sunset
-// jumps).
+// command is not built yet (Find, the mouse buttons, printing).
 #include "frame/commands_keys.hpp"
 #include "frame/commands_time.hpp"
 #include "frame/dispatcher.hpp"
@@ -96,8 +95,8 @@ constexpr CommandEntry kPlainTable[] = {
     {'J', CenturyEarlier},
     {'u', MillenniumLater},
     {'U', MillenniumEarlier},
-    {Tab, nullptr},       // next sunrise or sunset
-    {ShiftTab, nullptr},  // previous sunrise or sunset
+    {Tab, NextSunriseSunset},
+    {ShiftTab, PreviousSunriseSunset},
     {'a', ToggleAuto},
     {'A', ToggleAutoDirection},
     {AltA, ToggleAutoType},
