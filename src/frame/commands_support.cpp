@@ -1,6 +1,7 @@
 #include "frame/commands_support.hpp"
 
 #include "catalog/locations.hpp"
+#include "frame/chart_horizon.hpp"
 #include "frame/program.hpp"
 #include "ui/prompts.hpp"
 
@@ -30,7 +31,9 @@ void ApplyPlace(Program& p, int index) {
   ApplyLocation(index, p.settings, p.live);
 }
 
-void RebuildHorizon(Program&) {}
+void RebuildHorizon(Program& p) {
+  BuildHorizon(p);
+}
 
 int PickLocationFromList(Program&, platform::Pc&) {
   return -1;

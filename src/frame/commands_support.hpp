@@ -30,8 +30,8 @@ void SetSkyGrey(Program& p, uint8_t grey);
 
 void ApplyPlace(Program& p, int index);
 
-// Rebuilds the horizon circle before its mode changes. The circle is not part of the
-// program yet, so there is nothing to rebuild.
+// Rebuilds the horizon circle before its mode changes: while the horizon was off the circle
+// was not kept up with the time and place.
 void RebuildHorizon(Program& p);
 
 // Runs the location pick list; the chosen index, or -1 when it was left with Esc. The pick

@@ -1,5 +1,7 @@
 #include "frame/compute_view.hpp"
 
+#include "frame/chart_horizon.hpp"
+
 namespace caelorim {
 
 double DisplayAspectFor(DisplayKind kind) {
@@ -41,8 +43,13 @@ ViewInputs ViewInputsFrom(const Program& p) {
 }
 
 ViewUpdate ComputeView(Program& p) {
-  return ComputeView(p.time, p.timeValues, p.viewFrame, p.viewBasis, ViewInputsFrom(p),
-                     p.flags.FrameDirty != 0, p.flags.ViewUpdateLevel);
+  const ViewUpdate update =
+      ComputeView(p.time, p.timeValues, p.viewFrame, p.viewBasis, ViewInputsFrom(p),
+                  p.flags.FrameDirty != 0, p.flags.ViewUpdateLevel);
+  // The circle follows the frame only while the horizon is shown; the horizon key rebuilds
+  // it when the layer comes back on.
+  if (update.FrameRebuilt && p.settings.HorizonMode != 0) BuildHorizon(p);
+  return update;
 }
 
 }  // namespace caelorim

@@ -13,8 +13,8 @@ TimePlace TimePlaceFrom(const SettingsBlock& settings, const LiveSettings& live)
 ViewInputs ViewInputsFrom(const Program& p);
 
 // Recomputes the time values, the frame, the axes and the words as FrameDirty and
-// ViewUpdateLevel ask. When the result says FrameRebuilt and HorizonMode is not 0, the
-// caller rebuilds the horizon circle from the new north and east points.
+// ViewUpdateLevel ask. When the frame was rebuilt and HorizonMode is not 0, the horizon
+// circle is rebuilt from the new north and east points.
 ViewUpdate ComputeView(Program& p);
 
 }  // namespace caelorim

@@ -9,6 +9,7 @@
 #include "frame/dispatcher.hpp"
 #include "frame/pointer.hpp"
 #include "frame/settings.hpp"
+#include "layers/horizon_layer.hpp"
 #include "render/canvas.hpp"
 #include "render/pen_points.hpp"
 
@@ -61,6 +62,7 @@ struct Program {
   DispatchState dispatch;
   MemoryBlocks blocks;
   StarCatalogue stars;
+  HorizonRecord horizon;
 };
 
 }  // namespace caelorim
