@@ -3,12 +3,14 @@
 // name the routines know it by; routines take only the records they use.
 #include <cstdint>
 
+#include "astro/bodies.hpp"
 #include "astro/sky_time.hpp"
 #include "astro/view.hpp"
 #include "catalog/star_catalogue.hpp"
 #include "frame/dispatcher.hpp"
 #include "frame/pointer.hpp"
 #include "frame/settings.hpp"
+#include "layers/bodies_layer.hpp"
 #include "layers/horizon_layer.hpp"
 #include "render/canvas.hpp"
 #include "render/pen_points.hpp"
@@ -62,6 +64,8 @@ struct Program {
   DispatchState dispatch;
   MemoryBlocks blocks;
   StarCatalogue stars;
+  BodyPositions bodies;
+  BodyLayerState bodyLayer;
   HorizonRecord horizon;
 };
 
