@@ -3,6 +3,7 @@
 #include "catalog/locations.hpp"
 #include "frame/chart_horizon.hpp"
 #include "frame/program.hpp"
+#include "frame/screen_lists.hpp"
 #include "ui/prompts.hpp"
 
 namespace caelorim {
@@ -35,8 +36,8 @@ void RebuildHorizon(Program& p) {
   BuildHorizon(p);
 }
 
-int PickLocationFromList(Program&, platform::Pc&) {
-  return -1;
+int PickLocationFromList(Program& p, platform::Pc& pc) {
+  return PickLocation(p, pc);
 }
 
 void ShowPrompt(Program& p, platform::Pc& pc, int x, int y, std::string_view text, int width) {

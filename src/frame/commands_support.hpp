@@ -34,8 +34,7 @@ void ApplyPlace(Program& p, int index);
 // was not kept up with the time and place.
 void RebuildHorizon(Program& p);
 
-// Runs the location pick list; the chosen index, or -1 when it was left with Esc. The pick
-// list is not part of the program yet: it answers -1, as if left at once.
+// Runs the location pick list; the chosen index, or -1 when it was left with Esc.
 int PickLocationFromList(Program& p, platform::Pc& pc);
 
 // One line of prompt text at window pixel (x, y), `width` cells, in the colour selected last.
