@@ -70,8 +70,9 @@ Ecliptic BodyEcliptic(BodyPositions& b, int body, float days1980, double centuri
 // Ecliptic to a run-time sky vector through the fixed obliquity.
 SkyVector EclipticToSkyVector(const Ecliptic& e, const BodyConstants& k);
 
-// The Moon's age in days since new moon (0 .. 29.53) and the figure phase drawn for it:
-// 0 full disc, 1 and 3 half discs, 2 ring.
+// The age that picks the Moon's figure, 0 .. 29.53 days: the mean Moon's age plus an eighth
+// of a month (3.69 days), so that each figure is centred on its phase. The figure: 2 the
+// ring (new), 3 the right half lit (first quarter), 0 the full disc, 1 the left half lit.
 double MoonAge(float days1980);
 int MoonPhase(float days1980);
 
