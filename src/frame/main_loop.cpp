@@ -1,14 +1,20 @@
+#include "frame/chart_bodies.hpp"
+#include "frame/chart_figures.hpp"
+#include "frame/chart_horizon.hpp"
+#include "frame/chart_panel.hpp"
+#include "frame/chart_sky.hpp"
+#include "frame/chart_star_labels.hpp"
 #include "frame/commands_support.hpp"
 #include "frame/compute_view.hpp"
 #include "frame/dispatcher.hpp"
 #include "frame/pointer.hpp"
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"
+#include "frame/screen_lists.hpp"
 #include "layers/star_layer.hpp"
 #include "platform/pc.hpp"
 #include "render/display_adapter.hpp"
 #include "ui/prompts.hpp"
-#include "ui/startup_notice.hpp"
 
 namespace caelorim {
 
@@ -27,16 +33,21 @@ void CopyWindowToScreen(Program& p, platform::Pc& pc) {
 // The layers in their fixed order, each over the ones before; each decides from its own
 // settings whether it draws anything.
 void DrawChart(Program& p, platform::Pc& pc) {
-  const bool pointer = p.settings.MouseLevel != 0;
+  DrawMilkyWay(p, pc);
+  DrawGrid(p, pc);
+  DrawChartHorizon(p);
+  DrawFigures(p, pc);
+  DrawMessier(p);
   // Long layers let the pointer follow the mouse while they draw.
-  if (pointer) RefreshPointer(p, pc);
+  if (p.settings.MouseLevel != 0) RefreshPointer(p, pc);
   DrawStarLayer(p.canvas, p.stars, p.flags.CatalogueLevel, p.viewBasis, p.geometry,
                 p.settings.Inflate != 0, p.settings.StarCount, p.display.Kind);
-  // The information panel comes last; of it, only the start-up notice exists so far.
-  if (p.flags.StartupPhase && p.display.ColourMemoryShort) {
-    DrawStartupNotice(p.canvas, p.pen, p.geometry, p.penPoints,
-                      p.settings.PanelLevel >= 1 && p.settings.InverseText != 0);
-  }
+  DrawChartStarLabels(p);
+  DrawConstellationNames(p);
+  DrawChartBodies(p, pc);
+  DrawOutline(p, pc);
+  DrawPanel(p, pc);
+  DrawChartFindLabel(p);
 }
 
 void ShowChart(Program& p, platform::Pc& pc) {
@@ -60,11 +71,13 @@ void MainLoopPass(Program& p, platform::Pc& pc) {
   if (p.settings.MouseLevel != 0) {
     RefreshPointer(p, pc);
     p.display.StripToScreen = 1;
+    DrawReadout(p, pc);
   }
   if (p.dispatch.PrefixMode != 0) {
     ShowPrefixPrompt(pc, p.canvas, p.pen, p.geometry, p.penPoints, p.display.Kind,
                      p.dispatch.PrefixMode, static_cast<uint8_t>(p.settings.TextColour));
   }
+  ShowFindMessage(p, pc);
 }
 
 void ShutDown(Program& p, platform::Pc& pc) {

@@ -6,14 +6,13 @@
 #include <span>
 #include <string>
 
+#include "frame/command_line.hpp"
 #include "frame/commands.hpp"
 #include "frame/settings.hpp"
 
 namespace caelorim {
 
 inline constexpr size_t kSlotFileBytes = 80;
-// The slot number that loads nothing (the "N" argument).
-inline constexpr int kNoSlot = 10;
 
 // "CAELORIM.CF0" with its last character replaced by the slot digit.
 std::string SlotFileName(int slot);

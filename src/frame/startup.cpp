@@ -2,11 +2,14 @@
 #include <cstdio>
 
 #include "catalog/locations.hpp"
+#include "frame/chart_bodies.hpp"
 #include "frame/command_line.hpp"
 #include "frame/commands_support.hpp"
+#include "frame/commands_time.hpp"
 #include "frame/compute_view.hpp"
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"
+#include "frame/slot_files.hpp"
 #include "platform/pc.hpp"
 #include "render/adapter_detect.hpp"
 #include "render/display_adapter.hpp"
@@ -42,11 +45,6 @@ bool AllocateCanvas(Program& p, platform::Pc& pc) {
   return true;
 }
 
-void TakeTimeFromClock(Program& p, platform::Pc& pc) {
-  const platform::DateTime now = platform::Now(pc);
-  SetTimeFromClock(p.time, true, now.year, now.month, now.day, now.hour, now.minute);
-}
-
 void ApplyAdapterLimits(Program& p) {
   SettingsBlock& s = p.settings;
   if (p.display.Kind == DisplayKind::Cga) s.HelpLevel = std::min<int8_t>(s.HelpLevel, 2);
@@ -78,6 +76,7 @@ StartResult StartUp(Program& p, platform::Pc& pc, const std::vector<std::string>
   p.canvas.SinglePlane = choice.singlePlane;
 
   platform::SetBreakChecking(pc, true);
+  InitBodies(p);
 
   if (!AllocateCanvas(p, pc)) {
     std::fputs("Insufficient memory to run Caelorim.\n", stdout);
@@ -93,7 +92,8 @@ StartResult StartUp(Program& p, platform::Pc& pc, const std::vector<std::string>
   if (p.display.Kind == DisplayKind::Svga) p.live.Zoom = 12.5f;
   p.live.ZoomFactor = ZoomFactorFor(p.live.Zoom);
 
-  TakeTimeFromClock(p, pc);
+  TakeTimeFromSystemClock(p, pc, true);
+  LoadSlotAtStartUp(p, pc, choice.slot);
 
   const int16_t starCount = p.settings.StarCount;
   const int8_t mouseLevel = p.settings.MouseLevel;

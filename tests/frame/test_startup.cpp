@@ -78,26 +78,35 @@ TEST(StartUp, MemoryForOnePlaneOnlyFallsBackToOnePlane) {
   EXPECT_EQ(run.pc->video.mode, 3);
 }
 
-// Lit pixels where the start-up notice stands: window x 192.., rows 152..167.
-int LitInNoticeArea(const platform::Image& screen) {
-  int lit = 0;
+// Pixels that differ between two screens where the start-up notice stands: window x 192..,
+// rows 152..167.
+int DifferInNoticeArea(const platform::Image& a, const platform::Image& b) {
+  int differ = 0;
   for (int y = 152; y < 168; ++y) {
     for (int x = 192; x < 192 + 23 * 8; ++x) {
-      lit += (screen.rgba[static_cast<size_t>(y) * screen.width + x] >> 8) != 0;
+      const size_t i = static_cast<size_t>(y) * a.width + x;
+      differ += a.rgba[i] != b.rgba[i];
     }
   }
-  return lit;
+  return differ;
 }
 
 TEST(StartUp, TheOnePlaneNoticeShowsDuringStartUpOnly) {
-  platform::PcOptions o;
-  o.memoryKb = 64;
-  ProgramRun startUpOnly(o);
-  startUpOnly.Go({"N"});
-  ProgramRun redrawn(o, Keys({"x", "x"}));  // mirror twice: the same sky, redrawn
-  redrawn.Go({"N"});
-  EXPECT_GT(LitInNoticeArea(startUpOnly.lastScreen), 150);
-  EXPECT_LT(LitInNoticeArea(redrawn.lastScreen), 40);
+  // The same one-plane chart, once chosen with "M" and once forced by short memory: only
+  // the latter carries the notice, and only until the first redraw after start-up.
+  platform::PcOptions shortMemory;
+  shortMemory.memoryKb = 64;
+  ProgramRun chosen({});
+  chosen.Go({"N", "M"});
+  ProgramRun forced(shortMemory);
+  forced.Go({"N"});
+  EXPECT_GT(DifferInNoticeArea(chosen.lastScreen, forced.lastScreen), 150);
+
+  ProgramRun chosenRedrawn({}, Keys({"x", "x"}));  // mirror twice: the same sky, redrawn
+  chosenRedrawn.Go({"N", "M"});
+  ProgramRun forcedRedrawn(shortMemory, Keys({"x", "x"}));
+  forcedRedrawn.Go({"N"});
+  EXPECT_EQ(DifferInNoticeArea(chosenRedrawn.lastScreen, forcedRedrawn.lastScreen), 0);
 }
 
 TEST(StartUp, WithoutMemoryForPlaneThreeItSaysSoAndNeverLeavesTextMode) {
