@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "astro/bodies.hpp"
+#include "astro/pointing.hpp"
 #include "astro/sky_time.hpp"
 #include "astro/view.hpp"
 #include "catalog/star_catalogue.hpp"
@@ -61,6 +62,7 @@ struct Program {
   ViewFrame viewFrame;
   ViewBasis viewBasis;
   PointerState pointer;
+  PointingState pointing;  // what the pointer read-out last pointed at
   DispatchState dispatch;
   MemoryBlocks blocks;
   StarCatalogue stars;
