@@ -3,6 +3,7 @@
 #include "frame/chart_horizon.hpp"
 #include "frame/chart_panel.hpp"
 #include "frame/chart_sky.hpp"
+#include "frame/chart_sky_brightness.hpp"
 #include "frame/chart_star_labels.hpp"
 #include "frame/commands_support.hpp"
 #include "frame/compute_view.hpp"
@@ -44,7 +45,7 @@ void DrawChart(Program& p, platform::Pc& pc) {
                 p.settings.Inflate != 0, p.settings.StarCount, p.display.Kind);
   DrawChartStarLabels(p);
   DrawConstellationNames(p);
-  DrawChartBodies(p, pc);
+  if (DrawChartBodies(p, pc)) DrawChartSkyBrightness(p, pc);
   DrawOutline(p, pc);
   DrawPanel(p, pc);
   DrawChartFindLabel(p);
