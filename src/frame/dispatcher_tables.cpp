@@ -1,8 +1,9 @@
 // The dispatcher's two tables. A null command is a code the program recognises whose
-// command is not built yet (Find, the mouse buttons, printing).
+// command is not built yet (Find, the mouse buttons).
 #include "frame/commands_keys.hpp"
 #include "frame/commands_time.hpp"
 #include "frame/dispatcher.hpp"
+#include "frame/print_command.hpp"
 #include "frame/slot_files.hpp"
 
 namespace caelorim {
@@ -117,7 +118,7 @@ constexpr CommandEntry kPlainTable[] = {
     {'f', nullptr},          // Find
     {LeftButton, nullptr},   // centre on the pointer
     {RightButton, nullptr},  // back to the view before the last click
-    {'p', nullptr},          // print
+    {'p', PrintChart},
     {Space, ToggleTurbo},
     {Home, HomePrefix},
     {End, EndPrefix},
