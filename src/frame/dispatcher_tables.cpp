@@ -1,8 +1,9 @@
-// The dispatcher's two tables. A null command is a code the program recognises whose
-// command is not built yet (Find, the mouse buttons).
+// The dispatcher's two tables. A null command is a code the program recognises that has
+// no command of its own (Enter).
 #include "frame/commands_keys.hpp"
 #include "frame/commands_time.hpp"
 #include "frame/dispatcher.hpp"
+#include "frame/find.hpp"
 #include "frame/print_command.hpp"
 #include "frame/slot_files.hpp"
 
@@ -115,9 +116,9 @@ constexpr CommandEntry kPlainTable[] = {
     {'&', LoadSlot7},
     {'*', LoadSlot8},
     {'(', LoadSlot9},
-    {'f', nullptr},          // Find
-    {LeftButton, nullptr},   // centre on the pointer
-    {RightButton, nullptr},  // back to the view before the last click
+    {'f', FindObject},
+    {LeftButton, CentreOnPointer},
+    {RightButton, RestoreSavedView},
     {'p', PrintChart},
     {Space, ToggleTurbo},
     {Home, HomePrefix},

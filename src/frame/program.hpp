@@ -9,6 +9,7 @@
 #include "astro/view.hpp"
 #include "catalog/star_catalogue.hpp"
 #include "frame/dispatcher.hpp"
+#include "frame/find.hpp"
 #include "frame/pointer.hpp"
 #include "frame/settings.hpp"
 #include "layers/bodies_layer.hpp"
@@ -69,6 +70,7 @@ struct Program {
   BodyPositions bodies;
   BodyLayerState bodyLayer;
   HorizonRecord horizon;
+  CentringState centring;  // the view before the last left-button click
 };
 
 }  // namespace caelorim
