@@ -4,11 +4,16 @@
 #include <cmath>
 
 #include "catalog/names.hpp"
+#include "frame/commands_keys.hpp"
+#include "frame/screen_lists.hpp"
+#include "test_dispatch_harness.hpp"
 #include "test_find_harness.hpp"
+#include "ui/prompts.hpp"
 
 namespace caelorim {
 namespace {
 
+using testing::Harness;
 using testing::kPolaris;
 using testing::kSirius;
 using testing::Running;
@@ -132,6 +137,40 @@ TEST(Find, EscInTheListCentresNothing) {
   EXPECT_EQ(r.p->flags.CentreCount, 0);
   EXPECT_EQ(r.p->flags.FindStatus, 0);
   EXPECT_EQ(r.p->flags.QuitRequested, 0) << "Esc leaves the list, not the program";
+}
+
+// TURBO repeating Find or a mouse button does it once more and stops; other keys go on.
+TEST(Find, TurboOnFindOrAButtonStopsAfterOneMore) {
+  const struct {
+    uint16_t code;
+    int turboAfter;
+  } cases[] = {{'f', 0}, {keys::LeftButton, 0}, {keys::RightButton, 0}, {'x', 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    Harness h;
+    h.p.settings.TurboOn = 1;
+    h.p.settings.TurboKey = static_cast<int16_t>(c.code);
+    h.Idle();  // no key waiting: TURBO's repetition; the Find list reads Esc
+    EXPECT_EQ(h.p.flags.RedrawNeeded, 1);
+    EXPECT_EQ(h.p.settings.TurboOn, c.turboAfter);
+  }
+}
+
+// Between the list and the redraw the screen says what is going on, even after Esc.
+TEST(Find, SaysItIsSearchingOnTheScreen) {
+  Harness shown;
+  shown.PushName("f");
+  shown.PushName("Esc");
+  shown.Idle();
+  Harness expected;
+  PickFindObject(expected.p, expected.pc);  // the same list, left the same way
+  PutPrompt(expected.pc, expected.p.canvas, expected.p.pen, expected.p.geometry,
+            expected.p.penPoints, expected.p.display.Kind, expected.p.geometry.HalfWidth - 88,
+            expected.p.geometry.BottomTextRow + 16, "Now Searching for Object", 24);
+  EXPECT_EQ(shown.pc.video.planes, expected.pc.video.planes);
+  Harness listOnly;
+  PickFindObject(listOnly.p, listOnly.pc);
+  EXPECT_NE(shown.pc.video.planes, listOnly.pc.video.planes) << "the prompt is on the screen";
 }
 
 }  // namespace
