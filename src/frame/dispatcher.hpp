@@ -15,8 +15,8 @@ struct DispatchState {
 
 struct CommandEntry {
   uint16_t code;
-  // nullptr: a known code whose command is not part of this program yet; it is treated as
-  // recognised (it redraws) and changes nothing.
+  // nullptr: a recognised code with no command of its own (Enter, which reaches the tables
+  // only when LastKey itself holds 13); it redraws and changes nothing.
   CommandFn run;
 };
 

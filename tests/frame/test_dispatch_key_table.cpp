@@ -22,8 +22,9 @@ using testing::Harness;
 
 enum class Table { Prefix, Plain, Neither };
 
-// What one call leaves in the flags. -1: not checked, because the command's own work is
-// not built yet (time, Auto, slots, Find, print) and will set it.
+// What one call leaves in the flags. -1: not checked here, because what the command sets
+// depends on more than the key (Auto and real-time state, a slot file, the Find or printer
+// answer); the tests of those commands check it.
 struct Effect {
   int redraw;
   int viewLevel;
@@ -37,7 +38,8 @@ constexpr Effect kLayers{1, 0, 0};  // layers and panels: nothing recomputed
 constexpr Effect kPlace{1, 2, 1};   // moves the observer
 constexpr Effect kQuiet{0, 2, 0};   // changes settings or the palette, no redraw
 constexpr Effect kQuit{0, 2, 0, 1};
-constexpr Effect kPending{1, -1, -1};  // recognised; its command comes later
+constexpr Effect kTime{1, 2, 1};       // moves the time: frame and axes recomputed
+constexpr Effect kPending{1, -1, -1};  // recognised; the flags depend on more than the key
 
 struct Row {
   const char* key;  // key name, or "LeftButton" / "RightButton" / "BothButtons"
@@ -125,27 +127,27 @@ const Row kRows[] = {
     {"Alt-F7", 0x16E, N, kView},
     {"Alt-F8", 0x16F, N, kView},
     {"Alt-F10", 0x171, N, kView},
-    {"t", 0x74, P, kPending},
-    {"T", 0x54, N, kPending},
-    {"Alt-T", 0x114, N, kPending},
-    {"Ctrl-T", 0x14, N, kPending},
-    {"h", 0x68, P, kPending},
-    {"H", 0x48, N, kPending},
-    {"d", 0x64, P, kPending},
-    {"D", 0x44, N, kPending},
-    {"m", 0x6D, P, kPending},
-    {"M", 0x4D, N, kPending},
-    {"y", 0x79, P, kPending},
-    {"Y", 0x59, P, kPending},
-    {"Alt-J", 0x124, N, kPending},
-    {"Ctrl-J", 0x0A, N, kPending},
-    {"Ctrl-Enter", 0x0A, N, kPending},
-    {"j", 0x6A, P, kPending},
-    {"J", 0x4A, N, kPending},
-    {"u", 0x75, N, kPending},
-    {"U", 0x55, N, kPending},
-    {"Tab", 0x09, N, kPending},
-    {"Shift-Tab", 0x10F, N, kPending},
+    {"t", 0x74, P, kTime},
+    {"T", 0x54, N, kTime},
+    {"Alt-T", 0x114, N, kTime},
+    {"Ctrl-T", 0x14, N, kTime},
+    {"h", 0x68, P, kTime},
+    {"H", 0x48, N, kTime},
+    {"d", 0x64, P, kTime},
+    {"D", 0x44, N, kTime},
+    {"m", 0x6D, P, kTime},
+    {"M", 0x4D, N, kTime},
+    {"y", 0x79, P, kTime},
+    {"Y", 0x59, P, kTime},
+    {"Alt-J", 0x124, N, kTime},
+    {"Ctrl-J", 0x0A, N, kTime},
+    {"Ctrl-Enter", 0x0A, N, kTime},
+    {"j", 0x6A, P, kTime},
+    {"J", 0x4A, N, kTime},
+    {"u", 0x75, N, kTime},
+    {"U", 0x55, N, kTime},
+    {"Tab", 0x09, N, kTime},
+    {"Shift-Tab", 0x10F, N, kTime},
     {"a", 0x61, N, kPending},
     {"A", 0x41, N, kPending},
     {"Alt-A", 0x11E, N, kPending},
