@@ -79,6 +79,7 @@ void MainLoopPass(Program& p, platform::Pc& pc) {
                      p.dispatch.PrefixMode, static_cast<uint8_t>(p.settings.TextColour));
   }
   ShowFindMessage(p, pc);
+  platform::ReleaseTimeSlice(pc);
 }
 
 void ShutDown(Program& p, platform::Pc& pc) {

@@ -19,6 +19,10 @@ class Host {
   // The mouse driver's button-status call. A scripted host moves the mouse only from its
   // script, which advances with the keyboard polls, so it may ignore these.
   virtual void PollMouse(platform::Pc& pc) { Poll(pc, false); }
+  // The program gave up its time slice: it has finished a pass of its main loop and will
+  // look for its next command. Keys looked for before the next one come from inside a
+  // command (a print watching for a key that stops it, say).
+  virtual void TimeSliceReleased(platform::Pc&) {}
 };
 
 }  // namespace caelorim::host

@@ -9,6 +9,7 @@
 #include "platform/dos_clock.hpp"
 #include "platform/dos_files.hpp"
 #include "platform/dos_memory.hpp"
+#include "platform/idle.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/mouse.hpp"
 #include "platform/printer.hpp"

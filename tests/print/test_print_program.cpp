@@ -45,8 +45,6 @@ Bytes Of(const std::string& s) {
   return Bytes(s.begin(), s.end());
 }
 
-// The idle passes after the answer keep the script from typing its closing Esc while the
-// chart is still going out: that Esc would count as a key pressed to stop the print.
 TEST_F(PrintProgram, EachPrinterTypeWritesItsWholeStream) {
   const struct {
     char answer;
@@ -84,14 +82,13 @@ TEST_F(PrintProgram, AltF7PrintsOnTheSecondPortAndAltF8DropsTheLineFeeds) {
   EXPECT_FALSE(fs::exists(dir_ / "LPT1.PRN"));
 }
 
-// With --keys alone the script runs out during the print: its Esc stops the output after
-// the start sequence, the end sequence still resets the printer, and the program quits.
-TEST_F(PrintProgram, KeysAloneStopThePrintWithTheClosingEsc) {
+// With --keys alone the input runs out during the print; the closing Esc waits until the
+// program is back between commands, so the whole chart goes out and then the program quits.
+TEST_F(PrintProgram, KeysAloneLetThePrintFinishBeforeTheClosingEsc) {
   ASSERT_EQ(Run("--keys='p 1' --lpt1=out.prn"), 0);
-  Bytes expected = Of("\x1B@\x0D\x1B\x43\x63\x1B\x33\x18\x0D");
-  for (int i = 0; i < 19; ++i) expected.insert(expected.end(), {0x0A, 0x0D});
-  expected.insert(expected.end(), {0x1B, 0x40});
-  EXPECT_EQ(Read("out.prn"), expected);
+  const Bytes out = Read("out.prn");
+  ASSERT_EQ(out.size(), 10 + 80 * 486 + 19 * 2 + 2u);
+  EXPECT_EQ(Bytes(out.end() - 4, out.end()), Of("\x0A\x0D\x1B@"));
 }
 
 }  // namespace

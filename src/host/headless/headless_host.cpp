@@ -18,6 +18,8 @@ void HeadlessHost::Poll(platform::Pc& pc, bool waitForKey) {
     platform::MouseSetButtons(pc, 0);
     clickHeld_ = false;
   }
+  const bool atPassStart = betweenPasses_;
+  betweenPasses_ = false;
   if (pc.keyboard.count > 0) return;
   if (idlePasses_ > 0 && !waitForKey) {
     --idlePasses_;
@@ -26,7 +28,9 @@ void HeadlessHost::Poll(platform::Pc& pc, bool waitForKey) {
   using Kind = ScriptStep::Kind;
   while (true) {
     if (next_ >= steps_.size()) {
-      platform::PushKey(pc, 0x1B, 0x01);  // out of input: Esc quits and shuts down
+      // Out of input: Esc quits and shuts down. A key waited for gets it at once; a command
+      // that only looks for keys while it works sees none and finishes first.
+      if (waitForKey || atPassStart) platform::PushKey(pc, 0x1B, 0x01);
       return;
     }
     const ScriptStep& s = steps_[next_++];

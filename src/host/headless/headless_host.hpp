@@ -16,6 +16,7 @@ class HeadlessHost : public Host {
 
   void Poll(platform::Pc& pc, bool waitForKey) override;
   void PollMouse(platform::Pc&) override {}
+  void TimeSliceReleased(platform::Pc&) override { betweenPasses_ = true; }
 
   // Saves the current screen; on failure reports on stderr and remembers it.
   bool SaveScreen(const platform::Pc& pc, const std::string& file);
@@ -26,6 +27,10 @@ class HeadlessHost : public Host {
   size_t next_ = 0;
   long idlePasses_ = 0;
   bool clickHeld_ = false;
+  // Set from the end of one main-loop pass to the program's first look at the keyboard in
+  // the next: only then does running out of input type the closing Esc, so that a command
+  // that watches for a key while it works (a print) is not stopped by it.
+  bool betweenPasses_ = true;
   bool shotFailed_ = false;
   PointerTracker pointer_;
 };

@@ -1,0 +1,13 @@
+#include "platform/idle.hpp"
+
+#include "host/host.hpp"
+#include "platform/pc.hpp"
+
+namespace caelorim::platform {
+
+void ReleaseTimeSlice(Pc& pc) {
+  CheckBreak(pc);
+  if (pc.host != nullptr) pc.host->TimeSliceReleased(pc);
+}
+
+}  // namespace caelorim::platform
