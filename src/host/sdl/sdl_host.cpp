@@ -145,9 +145,16 @@ bool SdlHost::Open(bool fullscreen, bool mouse, std::string& error) {
     return false;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (fullscreen) GrabSystemKeys(true);
   SDL_ShowCursor(mouse ? SDL_DISABLE : SDL_ENABLE);
   SDL_StartTextInput();
   return true;
+}
+
+// Fullscreen, the program takes the keys a desktop keeps for itself (Alt-F4, Alt-F7, Alt-Tab
+// and the like), which are its own commands; in a window the desktop keeps them.
+void SdlHost::GrabSystemKeys(bool on) {
+  SDL_SetWindowKeyboardGrab(window_, on ? SDL_TRUE : SDL_FALSE);
 }
 
 SDL_Rect SdlHost::ScreenRect() const {
@@ -239,6 +246,7 @@ void SdlHost::HandleKeyDown(platform::Pc& pc, const SDL_KeyboardEvent& key) {
   if (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)) {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    GrabSystemKeys(!full);
     Present(pc, true);
     return;
   }

@@ -37,6 +37,7 @@ class SdlHost : public Host {
   void MovePointer(platform::Pc& pc, int windowX, int windowY);
   void Present(platform::Pc& pc, bool force);
   SDL_Rect ScreenRect() const;
+  void GrabSystemKeys(bool on);
   bool ScreenChanged(const platform::Pc& pc);
   void TakeScreenshot(platform::Pc& pc);
 
