@@ -152,6 +152,27 @@ TEST(MainLoop, EachQuitKeyEndsTheProgramAndLeavesTheRestUnread) {
   }
 }
 
+TEST(MainLoop, IdlePassesOfAScriptAreMainLoopPasses) {
+  // Auto mode steps the time once per pass: five more idle passes, five more steps.
+  auto minutesAfter = [](long passes) {
+    auto steps = Keys({"a"});
+    host::ScriptStep idle;
+    idle.kind = host::ScriptStep::Kind::Pass;
+    idle.count = passes;
+    steps.push_back(idle);
+    const auto quit = Keys({"q"});
+    steps.insert(steps.end(), quit.begin(), quit.end());
+    ProgramRun run({}, steps);
+    run.Go({"N"});
+    const SkyTime& t = run.program->time;
+    return (t.Day - 19) * 24.0 * 60.0 + t.Hour * 60.0 + t.Minutes;  // from March 20, 0h
+  };
+  // One step in the pass of 'a', one in each idle pass and one in the pass of 'q' (the
+  // Auto step ends every dispatcher call), 5 minutes each from 21:30.
+  EXPECT_NEAR(minutesAfter(0), 21 * 60 + 30 + 2 * 5.0, 1e-3);
+  EXPECT_NEAR(minutesAfter(5), 21 * 60 + 30 + 7 * 5.0, 1e-3);
+}
+
 // A host whose user presses Ctrl-Break at the n-th look at the keyboard.
 class BreakingHost : public host::Host {
  public:

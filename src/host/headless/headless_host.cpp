@@ -12,6 +12,11 @@ bool HeadlessHost::SaveScreen(const platform::Pc& pc, const std::string& file) {
   return false;
 }
 
+void HeadlessHost::TimeSliceReleased(platform::Pc&) {
+  betweenPasses_ = true;
+  if (idlePasses_ > 0) --idlePasses_;
+}
+
 void HeadlessHost::Poll(platform::Pc& pc, bool waitForKey) {
   // A click holds its button down for one pass: the program sees it at its next mouse poll.
   if (clickHeld_) {
@@ -21,9 +26,9 @@ void HeadlessHost::Poll(platform::Pc& pc, bool waitForKey) {
   const bool atPassStart = betweenPasses_;
   betweenPasses_ = false;
   if (pc.keyboard.count > 0) return;
-  if (idlePasses_ > 0 && !waitForKey) {
-    --idlePasses_;
-    return;
+  if (idlePasses_ > 0) {
+    if (!waitForKey) return;
+    idlePasses_ = 0;  // a key is waited for: the idle passes end here
   }
   using Kind = ScriptStep::Kind;
   while (true) {
@@ -53,7 +58,7 @@ void HeadlessHost::Poll(platform::Pc& pc, bool waitForKey) {
         break;
       case Kind::Pass:
         if (waitForKey || s.count == 0) break;
-        idlePasses_ = s.count - 1;
+        idlePasses_ = s.count;  // this pass is the first of them
         return;
       case Kind::ClockAdvance:
         platform::AdvanceClock(pc, s.seconds);

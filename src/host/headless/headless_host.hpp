@@ -16,7 +16,8 @@ class HeadlessHost : public Host {
 
   void Poll(platform::Pc& pc, bool waitForKey) override;
   void PollMouse(platform::Pc&) override {}
-  void TimeSliceReleased(platform::Pc&) override { betweenPasses_ = true; }
+  // A pass of the main loop has ended: it counts against a `pass N` step.
+  void TimeSliceReleased(platform::Pc&) override;
 
   // Saves the current screen; on failure reports on stderr and remembers it.
   bool SaveScreen(const platform::Pc& pc, const std::string& file);
@@ -25,7 +26,7 @@ class HeadlessHost : public Host {
  private:
   std::vector<ScriptStep> steps_;
   size_t next_ = 0;
-  long idlePasses_ = 0;
+  long idlePasses_ = 0;  // main-loop passes still to run without input
   bool clickHeld_ = false;
   // Set from the end of one main-loop pass to the program's first look at the keyboard in
   // the next: only then does running out of input type the closing Esc, so that a command
