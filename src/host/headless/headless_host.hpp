@@ -22,6 +22,8 @@ class HeadlessHost : public Host {
   // Saves the current screen; on failure reports on stderr and remembers it.
   bool SaveScreen(const platform::Pc& pc, const std::string& file);
   bool AnyShotFailed() const { return shotFailed_; }
+  // Every step of the script has been taken.
+  bool ScriptDone() const { return next_ >= steps_.size(); }
 
  private:
   std::vector<ScriptStep> steps_;

@@ -1,0 +1,95 @@
+// Whatever a user types, the program keeps a sound state: random keystrokes and mouse
+// actions on every display run to a clean shut-down (run under the sanitizers by the test
+// command), leaving the start-up text mode and every memory block given back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "frame/program.hpp"
+#include "frame/program_entry.hpp"
+#include "host/headless/headless_host.hpp"
+#include "host/key_names.hpp"
+#include "platform/pc.hpp"
+
+namespace caelorim {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> EveryKeyName() {
+  std::vector<std::string> names;
+  const std::string bases[] = {"Space", "Enter", "Esc",  "Tab", "Backspace", "Up",   "Down",
+                               "Left",  "Right", "Home", "End", "PgUp",      "PgDn", "Ins",
+                               "Del",   "F1",    "F2",   "F3",  "F4",        "F5",   "F6",
+                               "F7",    "F8",    "F9",   "F10", "F11",       "F12"};
+  for (const std::string& b : bases) {
+    for (const char* prefix : {"", "Shift-", "Ctrl-", "Alt-"}) names.push_back(prefix + b);
+  }
+  for (int c = 33; c < 127; ++c) {
+    const std::string ch(1, static_cast<char>(c));
+    names.push_back(ch);
+    names.push_back("Ctrl-" + ch);
+    names.push_back("Alt-" + ch);
+  }
+  // Every key that gives a code, but none that quits (Esc, Ctrl-[, q, Q): the input must
+  // run to its end.
+  std::erase_if(names, [](const std::string& n) {
+    const auto k = host::KeyFromName(n);
+    return !k || k->character == 0x1B || k->character == 'q' || k->character == 'Q';
+  });
+  return names;
+}
+
+TEST(RandomInput, EveryDisplaySurvivesAnyKeysAndClicks) {
+  const std::vector<std::string> names = EveryKeyName();
+  ASSERT_GT(names.size(), 200u);
+  const fs::path dir = fs::temp_directory_path() / ("caelorim-random-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const struct {
+    const char* letter;
+    platform::CardType card;
+  } displays[] = {{"V", platform::CardType::Vga},      {"S", platform::CardType::Vga},
+                  {"E", platform::CardType::Vga},      {"C", platform::CardType::Vga},
+                  {"H", platform::CardType::Hercules}, {"M", platform::CardType::Vga}};
+  std::mt19937 random(20261212);
+  for (const auto& d : displays) {
+    SCOPED_TRACE(d.letter);
+    std::vector<host::ScriptStep> steps;
+    for (int i = 0; i < 160; ++i) {
+      host::ScriptStep s;
+      const unsigned roll = random() % 20;
+      if (roll == 0) {
+        s.kind = host::ScriptStep::Kind::Mouse;
+        s.x = static_cast<int>(random() % 900);
+        s.y = static_cast<int>(random() % 700);
+      } else if (roll == 1) {
+        s.kind = host::ScriptStep::Kind::Click;
+        s.button = static_cast<int>(random() % 2);
+      } else {
+        s.kind = host::ScriptStep::Kind::Key;
+        s.key = *host::KeyFromName(names[random() % names.size()]);
+      }
+      steps.push_back(s);
+    }
+    platform::PcOptions o;
+    o.card = d.card;
+    o.directory = dir;
+    o.lpt1 = dir / "LPT1.PRN";
+    o.lpt2 = dir / "LPT2.PRN";
+    o.clock = platform::ClockMode::Frozen;
+    o.clockStart = platform::DateTime{2024, 3, 20, 21, 30};
+    platform::Pc pc(o);
+    host::HeadlessHost script(std::move(steps));
+    pc.host = &script;
+    auto p = std::make_unique<Program>();
+    EXPECT_EQ(RunProgram(*p, pc, {"N", d.letter}), 0);
+    EXPECT_TRUE(script.ScriptDone());  // it ran to the end of the input, not into a quit
+    EXPECT_EQ(pc.video.layout, platform::ScreenLayout::Text);
+    EXPECT_EQ(platform::FreeParagraphs(pc), pc.memory.poolParagraphs);
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace caelorim
