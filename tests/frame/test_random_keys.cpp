@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"
 #include "host/headless/headless_host.hpp"
 #include "host/key_names.hpp"
+#include "host/script.hpp"
 #include "platform/pc.hpp"
 
 namespace caelorim {
@@ -87,6 +89,34 @@ TEST(RandomInput, EveryDisplaySurvivesAnyKeysAndClicks) {
     EXPECT_TRUE(script.ScriptDone());  // it ran to the end of the input, not into a quit
     EXPECT_EQ(pc.video.layout, platform::ScreenLayout::Text);
     EXPECT_EQ(platform::FreeParagraphs(pc), pc.memory.poolParagraphs);
+  }
+  fs::remove_all(dir);
+}
+
+TEST(RandomInput, AnySlotFileLoadsIntoASoundState) {
+  const fs::path dir = fs::temp_directory_path() / ("caelorim-slots-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  std::mt19937 random(1980);
+  const std::vector<std::string> keys = {"Right", "z", "b", "h", "F1", "F2", "k", "Tab", "x"};
+  for (int trial = 0; trial < 40; ++trial) {
+    SCOPED_TRACE(trial);
+    std::vector<uint8_t> bytes(80);
+    for (uint8_t& b : bytes) b = static_cast<uint8_t>(random());
+    {
+      std::ofstream f(dir / "CAELORIM.CF0", std::ios::binary);
+      f.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    }
+    platform::PcOptions o;
+    o.directory = dir;
+    o.clock = platform::ClockMode::Frozen;
+    o.clockStart = platform::DateTime{2024, 3, 20, 21, 30};
+    platform::Pc pc(o);
+    host::HeadlessHost script(host::StepsFromKeyNames(keys).steps);
+    pc.host = &script;
+    auto p = std::make_unique<Program>();
+    EXPECT_EQ(RunProgram(*p, pc, {"0"}), 0);
+    EXPECT_EQ(pc.video.layout, platform::ScreenLayout::Text);
   }
   fs::remove_all(dir);
 }
