@@ -121,5 +121,35 @@ TEST(RandomInput, AnySlotFileLoadsIntoASoundState) {
   fs::remove_all(dir);
 }
 
+TEST(RandomInput, GarbageStarFilesDrawWithoutFault) {
+  // Star files are read as raw records: any bytes at all must plot and point safely.
+  const fs::path dir = fs::temp_directory_path() / ("caelorim-stars-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const fs::path before = fs::current_path();
+  fs::current_path(dir);  // the star files are looked for in the current directory first
+  std::mt19937 random(7000);
+  for (int fill : {0x7F, 0x80, 0xFF, -1}) {
+    SCOPED_TRACE(fill);
+    for (const auto& [name, size] : {std::pair{"SKY8000.DAT", 48000}, {"SKY10000.DAT", 60000}}) {
+      std::ofstream f(dir / name, std::ios::binary);
+      for (int i = 0; i < size; ++i) f.put(static_cast<char>(fill >= 0 ? fill : random()));
+    }
+    platform::PcOptions o;
+    o.directory = dir;
+    o.clock = platform::ClockMode::Frozen;
+    o.clockStart = platform::DateTime{2024, 3, 20, 21, 30};
+    platform::Pc pc(o);
+    host::HeadlessHost script(host::StepsFromKeyNames({"Right", "z", "x", "F3"}).steps);
+    pc.host = &script;
+    auto p = std::make_unique<Program>();
+    p->settings.StarCount = 25000;
+    p->settings.StarLabels = 1;
+    EXPECT_EQ(RunProgram(*p, pc, {"N"}), 0);
+    EXPECT_EQ(p->flags.CatalogueLevel, 3);
+  }
+  fs::current_path(before);
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace caelorim
