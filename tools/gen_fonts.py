@@ -15,9 +15,10 @@ of the filled quarter (the set pixels with a clear pixel beside them), so filled
 quarters of equal size fit together into a half-lit disc.
 """
 
-import hashlib
 import os
 import sys
+
+from table_emit import sha256_of
 
 SCRIPT = "gen_fonts.py"
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -263,10 +264,6 @@ def emit_font(name, font):
     lines.append("};")
     return "\n".join(lines) + "\n"
 
-
-def sha256_of(path):
-    with open(path, "rb") as handle:
-        return hashlib.sha256(handle.read()).hexdigest()
 
 
 def main(argv):

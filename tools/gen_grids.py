@@ -12,6 +12,8 @@ import math
 import os
 import sys
 
+from table_emit import wrap_items
+
 SCRIPT = "gen_grids.py"
 GRID_UNIT = 32766
 ECLIPTIC_UNIT = 32760
@@ -71,16 +73,7 @@ def ecliptic():
 
 
 def emit_points(points, indent="    "):
-    items = ["{%d, %d, %d}" % p for p in points]
-    lines, line = [], indent
-    for item in items:
-        piece = item + ","
-        if line.strip() and len(line) + 1 + len(piece) > 100:
-            lines.append(line.rstrip())
-            line = indent
-        line += ("" if not line.strip() else " ") + piece
-    lines.append(line.rstrip())
-    return "\n".join(lines) + "\n"
+    return wrap_items(["{%d, %d, %d}" % p for p in points], indent)
 
 
 def main(argv):

@@ -16,11 +16,12 @@ of points and starts at the point nearest its traditional starting place. Seeds 
 over each region by farthest-point sampling, away from every contour.
 """
 
-import hashlib
 import heapq
 import math
 import os
 import sys
+
+from table_emit import sha256_of, wrap_items
 
 SCRIPT = "gen_milkyway.py"
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -537,21 +538,8 @@ def sky_vector(v):
 
 
 def emit(points, indent="    "):
-    items = ["{%d, %d, %d}" % p for p in points]
-    lines, line = [], indent
-    for item in items:
-        piece = item + ","
-        if line.strip() and len(line) + 1 + len(piece) > 100:
-            lines.append(line.rstrip())
-            line = indent
-        line += ("" if not line.strip() else " ") + piece
-    lines.append(line.rstrip())
-    return "\n".join(lines) + "\n"
+    return wrap_items(["{%d, %d, %d}" % p for p in points], indent)
 
-
-def sha256_of(path):
-    with open(path, "rb") as handle:
-        return hashlib.sha256(handle.read()).hexdigest()
 
 
 def main(argv):

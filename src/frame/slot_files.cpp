@@ -72,11 +72,11 @@ int Load(Program& p, platform::Pc& pc, int slot, bool atStartUp) {
   return 0;
 }
 
-void LoadCommand(Program& p, platform::Pc& pc, int slot) {
+}  // namespace
+
+void LoadSlotCommand(Program& p, platform::Pc& pc, int slot) {
   Load(p, pc, slot, false);
 }
-
-}  // namespace
 
 std::string SlotFileName(int slot) {
   std::string name = "CAELORIM.CF0";
@@ -158,37 +158,6 @@ int LoadSlotAtStartUp(Program& p, platform::Pc& pc, int slot) {
 
 void SaveSlotCommand(Program& p, platform::Pc& pc, int slot) {
   SaveSlot(p, pc, slot);
-}
-
-void LoadSlot0(Program& p, platform::Pc& pc, CommandCall&) {
-  LoadCommand(p, pc, 0);
-}
-void LoadSlot1(Program& p, platform::Pc& pc, CommandCall&) {
-  LoadCommand(p, pc, 1);
-}
-void LoadSlot2(Program& p, platform::Pc& pc, CommandCall&) {
-  LoadCommand(p, pc, 2);
-}
-void LoadSlot3(Program& p, platform::Pc& pc, CommandCall&) {
-  LoadCommand(p, pc, 3);
-}
-void LoadSlot4(Program& p, platform::Pc& pc, CommandCall&) {
-  LoadCommand(p, pc, 4);
-}
-void LoadSlot5(Program& p, platform::Pc& pc, CommandCall&) {
-  LoadCommand(p, pc, 5);
-}
-void LoadSlot6(Program& p, platform::Pc& pc, CommandCall&) {
-  LoadCommand(p, pc, 6);
-}
-void LoadSlot7(Program& p, platform::Pc& pc, CommandCall&) {
-  LoadCommand(p, pc, 7);
-}
-void LoadSlot8(Program& p, platform::Pc& pc, CommandCall&) {
-  LoadCommand(p, pc, 8);
-}
-void LoadSlot9(Program& p, platform::Pc& pc, CommandCall&) {
-  LoadCommand(p, pc, 9);
 }
 
 }  // namespace caelorim

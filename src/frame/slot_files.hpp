@@ -42,16 +42,12 @@ int LoadSlot(Program& p, platform::Pc& pc, int slot);
 // which star files it has.
 int LoadSlotAtStartUp(Program& p, platform::Pc& pc, int slot);
 
-// The shifted digit keys: ')' '!' '@' '#' '$' '%' '^' '&' '*' '(' load slots 0..9.
-void LoadSlot0(Program&, platform::Pc&, CommandCall&);
-void LoadSlot1(Program&, platform::Pc&, CommandCall&);
-void LoadSlot2(Program&, platform::Pc&, CommandCall&);
-void LoadSlot3(Program&, platform::Pc&, CommandCall&);
-void LoadSlot4(Program&, platform::Pc&, CommandCall&);
-void LoadSlot5(Program&, platform::Pc&, CommandCall&);
-void LoadSlot6(Program&, platform::Pc&, CommandCall&);
-void LoadSlot7(Program&, platform::Pc&, CommandCall&);
-void LoadSlot8(Program&, platform::Pc&, CommandCall&);
-void LoadSlot9(Program&, platform::Pc&, CommandCall&);
+// The shifted digit keys: ')' '!' '@' '#' '$' '%' '^' '&' '*' '(' load slots 0..9 (a load
+// that fails leaves everything as it was).
+void LoadSlotCommand(Program& p, platform::Pc& pc, int slot);
+template <int Slot>
+void LoadSlotKey(Program& p, platform::Pc& pc, CommandCall&) {
+  LoadSlotCommand(p, pc, Slot);
+}
 
 }  // namespace caelorim
