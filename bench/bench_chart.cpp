@@ -2,6 +2,7 @@
 // one pass of the main loop does after a command that turns the view.
 #include <benchmark/benchmark.h>
 
+#include "build_paths.hpp"
 #include "frame/compute_view.hpp"
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"

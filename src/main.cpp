@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.hpp"
 #include "frame/command_line.hpp"
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "build_paths.hpp"
+
 namespace caelorim {
 
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalog/star_catalogue.hpp"
+#include "test_paths.hpp"
 
 namespace caelorim {
 namespace {

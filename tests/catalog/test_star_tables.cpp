@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalog/star_catalogue.hpp"
+#include "test_paths.hpp"
 
 namespace caelorim {
 namespace {

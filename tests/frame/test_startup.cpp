@@ -5,6 +5,7 @@
 #include "frame/program_entry.hpp"
 #include "host/headless/headless_host.hpp"
 #include "platform/pc.hpp"
+#include "test_paths.hpp"
 
 namespace caelorim {
 namespace {

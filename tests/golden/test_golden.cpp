@@ -10,6 +10,7 @@
 #include <string>
 
 #include "host/png_writer.hpp"
+#include "test_paths.hpp"
 
 namespace caelorim {
 namespace {

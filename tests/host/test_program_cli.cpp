@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/png_writer.hpp"
+#include "test_paths.hpp"
 
 namespace caelorim {
 namespace {

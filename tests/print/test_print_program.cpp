@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "print_fixture.hpp"
+#include "test_paths.hpp"
 
 namespace caelorim {
 namespace {
