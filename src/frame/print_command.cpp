@@ -53,6 +53,8 @@ void DrawAndPrint(Program& p, platform::Pc& pc, int type) {
       [&pc] { platform::ReadKey(pc); },
   };
   PrintCanvas(type, p.canvas, p.geometry, p.settings.LineFeeds != 0, link);
+  // The print is over: the port sends it on now and may try a failed sink afresh next time.
+  platform::FlushPrinters(pc);
 
   p.canvas.SinglePlane = singlePlane;
   p.display.Kind = kind;

@@ -1,6 +1,7 @@
 #pragma once
 // The virtual PC under the program: the devices and DOS services it calls, each in its own
 // file, gathered in one record that the program owns.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/keyboard.hpp"
 #include "platform/mouse.hpp"
 #include "platform/printer.hpp"
+#include "platform/printer_file_sink.hpp"
 #include "platform/scan_out.hpp"
 #include "platform/video_bios.hpp"
 #include "platform/video_card.hpp"
@@ -30,6 +32,8 @@ struct PcOptions {
   bool mouse = true;
   std::filesystem::path lpt1 = "LPT1.PRN";
   std::filesystem::path lpt2 = "LPT2.PRN";
+  std::chrono::milliseconds printerPatience = kPrinterPatience;
+  PrinterReport printerReport = ReportOnStderr;        // the ports' warnings
   std::filesystem::path directory = ".";               // the current directory for files
   std::vector<std::filesystem::path> readFallbacks{};  // searched after it when reading
   ClockMode clock = ClockMode::Host;

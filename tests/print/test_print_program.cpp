@@ -1,6 +1,12 @@
 // The program as a user runs it: a headless print into a port file given on the command line.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -23,13 +29,20 @@ class PrintProgram : public ::testing::Test {
   void SetUp() override { dir_ = testing::FreshDirectory("program"); }
   void TearDown() override { fs::remove_all(dir_); }
 
+  // The shell line that runs the program in the test's directory, its stderr kept.
+  std::string Command(const std::string& args) {
+    return "cd '" + dir_.string() +
+           "' && exec env -u DISPLAY -u WAYLAND_DISPLAY '" CAELORIM_PROGRAM
+           "' --headless --clock=2024-03-20T21:30 " +
+           args + " > /dev/null 2> stderr.txt";
+  }
   int Run(const std::string& args) {
-    const std::string cmd = "cd '" + dir_.string() +
-                            "' && env -u DISPLAY -u WAYLAND_DISPLAY '" CAELORIM_PROGRAM
-                            "' --headless --clock=2024-03-20T21:30 " +
-                            args + " > /dev/null 2>&1";
-    const int status = std::system(cmd.c_str());
+    const int status = std::system(Command(args).c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Stderr() {
+    const Bytes b = Read("stderr.txt");
+    return std::string(b.begin(), b.end());
   }
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(dir_ / name) << text;
@@ -90,6 +103,56 @@ TEST_F(PrintProgram, KeysAloneLetThePrintFinishBeforeTheClosingEsc) {
   const Bytes out = Read("out.prn");
   ASSERT_EQ(out.size(), 10 + 80 * 486 + 19 * 2 + 2u);
   EXPECT_EQ(Bytes(out.end() - 4, out.end()), Of("\x0A\x0D\x1B@"));
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+// A port that cannot take the print (a folder, a missing folder, a full device, a FIFO that
+// nobody reads, which costs the port's patience of a few seconds) is named in one warning;
+// the run goes on to its end, writes its screenshot and exits 0.
+TEST_F(PrintProgram, AnUnusablePortIsNamedOnceAndTheRunGoesOn) {
+  fs::create_directories(dir_ / "folder");
+  ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+  for (const std::string port : {"folder", "missing/out.prn", "/dev/full", "fifo"}) {
+    SCOPED_TRACE(port);
+    fs::remove(dir_ / "shot.png");
+    ASSERT_EQ(Run("--keys='p 1 h' --screenshot=shot.png --lpt1=" + port), 0);
+    const auto lines = Lines(Stderr());
+    ASSERT_EQ(lines.size(), 1u) << Stderr();
+    EXPECT_NE(lines[0].find(port), std::string::npos) << lines[0];
+    EXPECT_TRUE(fs::exists(dir_ / "shot.png"));
+  }
+}
+
+// The printer stalls with its pipe full; a SIGTERM then ends the run at once and cleanly,
+// before the port's patience would have run out (which would say so on stderr).
+TEST_F(PrintProgram, ABreakEndsARunWhosePrinterStalls) {
+  const fs::path fifo = dir_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_GT(::fcntl(reader, F_SETPIPE_SZ, 4096), 0);
+  const std::string line = Command("--keys='p 1' --lpt1=fifo");
+  const char* argv[] = {"sh", "-c", line.c_str(), nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+  pollfd ready{reader, POLLIN, 0};
+  ASSERT_EQ(::poll(&ready, 1, 60000), 1) << "the print never began";
+  ::usleep(300000);  // the pipe fills and the port waits for room
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ::close(reader);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Stderr(), "");
 }
 
 }  // namespace
