@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "build_paths.hpp"
+#include "catalog/data_folders.hpp"
 #include "frame/command_line.hpp"
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"
@@ -19,6 +20,7 @@
 #include "host/screenshot.hpp"
 #include "host/script.hpp"
 #include "host/sdl/sdl_host.hpp"
+#include "host/user_folder.hpp"
 #include "platform/pc.hpp"
 
 namespace {
@@ -68,7 +70,7 @@ caelorim::platform::PcOptions PcOptionsFor(const HostOptions& o) {
   pc.mouse = !o.noMouse;
   pc.lpt1 = o.lpt1;
   pc.lpt2 = o.lpt2;
-  pc.readFallbacks = {CAELORIM_BUILD_DATA_DIR, CAELORIM_DATA_INSTALL_DIR};
+  pc.readFallbacks = caelorim::ThisProgramsDataFolders();
   return pc;
 }
 
@@ -159,6 +161,12 @@ int main(int argc, char** argv) {
   if (o.version) {
     std::printf("caelorim %s\n", CAELORIM_VERSION);
     return 0;
+  }
+  if (o.userFolder) {
+    if (const std::string error = caelorim::host::EnterUserFolder(); !error.empty()) {
+      std::fprintf(stderr, "caelorim: cannot work in the user folder: %s\n", error.c_str());
+      return 1;
+    }
   }
   return Run(o, o.headless, "caelorim.png");
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "build_paths.hpp"
+#include "catalog/data_folders.hpp"
 
 namespace caelorim {
 
@@ -63,7 +63,9 @@ uint8_t LoadStarFiles(StarCatalogue& catalogue, uint8_t* block8000, uint8_t* blo
 }
 
 std::vector<std::string> StarFileDirectories() {
-  return {".", CAELORIM_BUILD_DATA_DIR, CAELORIM_DATA_INSTALL_DIR};
+  std::vector<std::string> dirs{"."};
+  for (const auto& folder : ThisProgramsDataFolders()) dirs.push_back(folder.string());
+  return dirs;
 }
 
 }  // namespace caelorim

@@ -79,8 +79,8 @@ inline SkyVector StarVector(const StarCatalogue& catalogue, int rank) {
 uint8_t LoadStarFiles(StarCatalogue& catalogue, uint8_t* block8000, uint8_t* block10000,
                       std::span<const std::string> dirs);
 
-// Where the star files are looked for: the current directory, then the build tree's data
-// folder (a run from the build tree), then the installed data directory.
+// Where the star files are looked for: the current directory, then the program's data
+// folders (the build's when it runs from its build folder, else the installed ones).
 std::vector<std::string> StarFileDirectories();
 
 }  // namespace caelorim

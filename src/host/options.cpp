@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "host/key_names.hpp"
+#include "manual_usage.hpp"
 
 namespace caelorim::host {
 
@@ -96,6 +97,8 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
       o.noMouse = true;
     } else if (name == "--fullscreen" && !hasValue) {
       o.fullscreen = true;
+    } else if (name == "--user-folder" && !hasValue) {
+      o.userFolder = true;
     } else if (name == "--keys" && hasValue) {
       o.haveKeys = true;
       for (const std::string& k : SplitSpaces(value)) {
@@ -129,25 +132,7 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-  return "Usage: caelorim [OPTIONS] [ARGS...]\n"
-         "Draws the sky for any place on Earth and any instant from -30000 to 30000.\n"
-         "\n"
-         "Program arguments (first character counts): 0-9 settings slot, N no slot,\n"
-         "  V VGA, S SVGA (S2-S5 chip modes), E EGA, C CGA, H Hercules, M one colour plane.\n"
-         "\n"
-         "Options:\n"
-         "  --help                 this text\n"
-         "  --version              the version\n"
-         "  --headless             no window: scripted input, PNG screenshots\n"
-         "  --keys=LIST            space-separated key names to type (e.g. \"h h Right q\")\n"
-         "  --script=FILE          input script (key, mouse, click, pass, clock, shot)\n"
-         "  --screenshot=FILE.png  save the screen just before shut-down\n"
-         "  --clock=YYYY-MM-DDTHH:MM[:SS]  start the clock at this instant\n"
-         "  --lpt1=PATH --lpt2=PATH  printer port output files (LPT1.PRN, LPT2.PRN)\n"
-         "  --memory=KB            memory for the chart and star files (default 600)\n"
-         "  --no-mouse             run as if no mouse were installed\n"
-         "  --key-log=FILE         write each keystroke's character and scan code to FILE\n"
-         "  --fullscreen           start in fullscreen (Alt-Enter toggles)\n";
+  return std::string(kUsageText);
 }
 
 }  // namespace caelorim::host

@@ -21,6 +21,7 @@ struct HostOptions {
   bool headless = false;
   bool noMouse = false;
   bool fullscreen = false;
+  bool userFolder = false;  // work in the user's data folder, as a desktop start does
   bool haveKeys = false;
   std::vector<std::string> keys;
   std::optional<std::string> scriptFile;
@@ -40,6 +41,7 @@ struct OptionsResult {
 
 OptionsResult ParseHostOptions(const std::vector<std::string>& args);
 
+// The --help text, made from the manual page.
 std::string UsageText();
 
 }  // namespace caelorim::host

@@ -152,11 +152,11 @@ TEST_F(StarFiles, DirectoriesAreSearchedInOrder) {
 }
 
 TEST_F(StarFiles, SearchPathStartsInTheCurrentDirectory) {
+  // This test program lives in the build folder, so the build's data folder comes next.
   const std::vector<std::string> dirs = StarFileDirectories();
-  ASSERT_EQ(dirs.size(), 3u);
+  ASSERT_EQ(dirs.size(), 2u);
   EXPECT_EQ(dirs[0], ".");
   EXPECT_EQ(dirs[1], CAELORIM_BUILD_DATA_DIR);
-  EXPECT_EQ(dirs[2], CAELORIM_DATA_INSTALL_DIR);
 }
 
 // Every length of SKY8000.DAT from empty to full: a short file counts as missing and leaves

@@ -31,10 +31,10 @@ class ProgramTest : public testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  Result Run(const std::string& args) {
-    const std::string cmd = "cd '" + dir_.string() +
-                            "' && env -u DISPLAY -u WAYLAND_DISPLAY '" CAELORIM_PROGRAM "' " +
-                            args + " 2>&1";
+  // env: NAME=VALUE words set for the program.
+  Result Run(const std::string& args, const std::string& env = "") {
+    const std::string cmd = "cd '" + dir_.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
+                            env + " '" CAELORIM_PROGRAM "' " + args + " 2>&1";
     Result r;
     FILE* f = popen(cmd.c_str(), "r");
     if (!f) return r;
@@ -62,6 +62,31 @@ TEST_F(ProgramTest, HelpVersionAndUnknownOptions) {
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.out.find("unknown option: --colour=red"), std::string::npos);
   EXPECT_EQ(Run("--keys='h Nope'").status, 2);
+}
+
+TEST_F(ProgramTest, UserFolderTakesSlotsAndScreensOutOfTheCurrentDirectory) {
+  // Started from a shell, the slot saved by '1' lands in the current directory.
+  ASSERT_EQ(Run("--headless --keys=1 N V").status, 0);
+  EXPECT_TRUE(fs::exists(dir_ / "CAELORIM.CF1"));
+  fs::remove(dir_ / "CAELORIM.CF1");
+  fs::remove(dir_ / "caelorim.png");
+
+  // Started as the desktop entry does, it lands in the user folder, made on first use.
+  const fs::path data = dir_ / "data";
+  const Result r =
+      Run("--headless --user-folder --keys=1 N V", "XDG_DATA_HOME='" + data.string() + "'");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(fs::exists(data / "caelorim" / "CAELORIM.CF1"));
+  EXPECT_TRUE(fs::exists(data / "caelorim" / "caelorim.png"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);  // data/
+
+  // A folder that cannot be made stops the program before it writes anything.
+  Write("file", "not a folder");
+  const Result bad = Run("--headless --user-folder --keys=1 N",
+                         "XDG_DATA_HOME='" + (dir_ / "file").string() + "'");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.out.find("cannot work in the user folder"), std::string::npos) << bad.out;
+  EXPECT_FALSE(fs::exists(dir_ / "CAELORIM.CF1"));
 }
 
 TEST_F(ProgramTest, BadScriptLinesAreReportedWithTheirNumber) {

@@ -1,0 +1,16 @@
+# What `cmake --install` puts where, in the GNU layout: the program in bin/, the star
+# files in share/caelorim/, the manual page, the menu entry with its icons and AppStream
+# metadata, and the README with the data's provenance and licences in share/doc/caelorim/.
+
+install(TARGETS caelorim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES data/SKY8000.DAT data/SKY10000.DAT DESTINATION ${CMAKE_INSTALL_DATADIR}/caelorim)
+install(FILES README.md data/PROVENANCE.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Manual pages are kept compressed; -n leaves the name and time out, so the bytes repeat.
+add_custom_command(
+  OUTPUT "${CMAKE_BINARY_DIR}/caelorim.6.gz"
+  COMMAND gzip -9n -c "${CMAKE_BINARY_DIR}/caelorim.6" > "${CMAKE_BINARY_DIR}/caelorim.6.gz"
+  DEPENDS "${CMAKE_BINARY_DIR}/caelorim.6"
+  COMMENT "Compressing the manual page")
+add_custom_target(caelorim_manual ALL DEPENDS "${CMAKE_BINARY_DIR}/caelorim.6.gz")
+install(FILES "${CMAKE_BINARY_DIR}/caelorim.6.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
