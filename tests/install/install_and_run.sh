@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# `cmake --install` into a scratch prefix; the installed program, started from another
+# folder, must find its own star files and draw the same full chart as the build's program.
+# Usage: install_and_run.sh BUILD_DIR SOURCE_DIR BUILD_PROGRAM
+set -euo pipefail
+build="$1"
+built_program="$3"
+id=org.caelorim.Caelorim
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+
+for f in bin/caelorim share/caelorim/SKY8000.DAT share/caelorim/SKY10000.DAT \
+         share/man/man6/caelorim.6.gz share/applications/$id.desktop \
+         share/metainfo/$id.metainfo.xml share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/$id.png \
+         share/doc/caelorim/README.md share/doc/caelorim/PROVENANCE.md; do
+  [ -f "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
+done
+
+# Every star the files hold ("End b"), on a fixed instant, with no display.
+chart() {  # chart PROGRAM OUT.png, run in an empty folder of its own
+  local run
+  run=$(mktemp -d "$work/run.XXXX")
+  (cd "$run" && env -u DISPLAY -u WAYLAND_DISPLAY "$1" --headless --clock=2024-03-20T21:30 \
+     --keys="End b" --screenshot="$2" N V >"$run/out.log" 2>&1) ||
+    { cat "$run/out.log" >&2; echo "run failed: $1" >&2; exit 1; }
+}
+
+chart "$built_program" "$work/built.png"
+chart "$prefix/bin/caelorim" "$work/installed.png"
+cmp "$work/built.png" "$work/installed.png" ||
+  { echo "the installed program draws another chart than the build's" >&2; exit 1; }
+
+# The same chart without the installed star files is another picture, so the files
+# above were read from the installed tree.
+rm "$prefix/share/caelorim/SKY8000.DAT" "$prefix/share/caelorim/SKY10000.DAT"
+chart "$prefix/bin/caelorim" "$work/no-files.png"
+if cmp -s "$work/installed.png" "$work/no-files.png"; then
+  echo "the chart did not change without the star files: were they ever read?" >&2
+  exit 1
+fi
+echo "install test passed"
