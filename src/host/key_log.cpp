@@ -5,7 +5,7 @@
 namespace caelorim::host {
 
 KeyLoggingHost::KeyLoggingHost(Host& inner, const std::string& file)
-    : inner_(inner), file_(std::fopen(file.c_str(), "w")) {}
+    : ForwardingHost(inner), file_(std::fopen(file.c_str(), "w")) {}
 
 KeyLoggingHost::~KeyLoggingHost() {
   if (file_) std::fclose(file_);
@@ -22,13 +22,13 @@ void KeyLoggingHost::LogNewKeys(const platform::Pc& pc, int countBefore) {
 
 void KeyLoggingHost::Poll(platform::Pc& pc, bool waitForKey) {
   const int before = pc.keyboard.count;
-  inner_.Poll(pc, waitForKey);
+  ForwardingHost::Poll(pc, waitForKey);
   LogNewKeys(pc, before);
 }
 
 void KeyLoggingHost::PollMouse(platform::Pc& pc) {
   const int before = pc.keyboard.count;
-  inner_.PollMouse(pc);
+  ForwardingHost::PollMouse(pc);
   LogNewKeys(pc, before);
 }
 

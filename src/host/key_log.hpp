@@ -2,14 +2,14 @@
 #include <cstdio>
 #include <string>
 
-#include "host/host.hpp"
+#include "host/forwarding_host.hpp"
 
 namespace caelorim::host {
 
 // Wraps a host and writes every keystroke it hands to the keyboard BIOS to a file, one
 // "character scan" pair in hex per line: a diagnostic for checking which codes a real
 // keyboard produces.
-class KeyLoggingHost : public Host {
+class KeyLoggingHost : public ForwardingHost {
  public:
   KeyLoggingHost(Host& inner, const std::string& file);
   ~KeyLoggingHost() override;
@@ -22,7 +22,6 @@ class KeyLoggingHost : public Host {
 
  private:
   void LogNewKeys(const platform::Pc& pc, int countBefore);
-  Host& inner_;
   std::FILE* file_ = nullptr;
 };
 

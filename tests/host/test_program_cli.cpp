@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,9 @@ namespace caelorim {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kHangSeconds = 90;
+constexpr int kTimedOut = 124;  // timeout's exit status
 
 struct Result {
   int status = -1;
@@ -31,10 +35,12 @@ class ProgramTest : public testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // env: NAME=VALUE words set for the program.
+  // env: NAME=VALUE words set for the program. A run that hangs is killed after a generous
+  // while and reported, so that a hang fails the test instead of stalling the suite.
   Result Run(const std::string& args, const std::string& env = "") {
     const std::string cmd = "cd '" + dir_.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
-                            env + " '" CAELORIM_PROGRAM "' " + args + " 2>&1";
+                            env + " timeout -k 5 " + std::to_string(kHangSeconds) +
+                            " '" CAELORIM_PROGRAM "' " + args + " 2>&1";
     Result r;
     FILE* f = popen(cmd.c_str(), "r");
     if (!f) return r;
@@ -43,6 +49,9 @@ class ProgramTest : public testing::Test {
     while ((n = fread(buf, 1, sizeof buf, f)) > 0) r.out.append(buf, n);
     const int status = pclose(f);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (r.status == kTimedOut || r.status == 128 + SIGKILL) {
+      ADD_FAILURE() << "still running after " << kHangSeconds << " s: " << args;
+    }
     return r;
   }
 
@@ -137,6 +146,21 @@ TEST_F(ProgramTest, ScriptShotsAreTakenWhereTheScriptSays) {
   // A shot that cannot be written is an error, and no half-written file is left.
   Write("t.txt", "shot no/such/dir/c.png\n");
   EXPECT_EQ(Run("--headless --script=t.txt N").status, 1);
+}
+
+// Logging the keys leaves the run as it is: it ends when its keys or its script run out.
+TEST_F(ProgramTest, KeyLogRunsEndWhenTheInputRunsOut) {
+  Write("pass.txt", "key h\npass 3\n");
+  const char* runs[] = {"--keys=\"h Left\"", "--script=pass.txt"};
+  for (const char* input : runs) {
+    const Result r =
+        Run(std::string("--headless --clock=2024-03-20T21:30 --key-log=k.txt N ") + input);
+    EXPECT_EQ(r.status, 0) << input << "\n" << r.out;
+    std::ifstream log(dir_ / "k.txt");
+    std::string first;
+    std::getline(log, first);
+    EXPECT_EQ(first, "68 23") << input;
+  }
 }
 
 }  // namespace
