@@ -17,6 +17,10 @@ int MonthIndex(int month) {
   return ((month % 12) + 12) % 12;
 }
 
+bool InReformGap(const SkyTime& t) {
+  return t.Year == 1582 && t.Month == 9 && t.Day >= 4 && t.Day <= 13;
+}
+
 }  // namespace
 
 bool IsLeapYear(int16_t year) {
@@ -63,6 +67,19 @@ void NormaliseDays(SkyTime& t) {
   NormaliseMonths(t);
 }
 
+void StepDays(SkyTime& t, int days) {
+  if (days == 0) return;
+  const int step = days > 0 ? 1 : -1;
+  // A date of the dropped stretch (only a year step or a slot file leads there) counts
+  // from the real day on the side the step leaves, so no step runs against its direction.
+  if (InReformGap(t)) t.Day = step > 0 ? 3 : 14;
+  // One day at a time, so that every carry and the reform's jump are the single-day ones.
+  for (int i = 0; i != days; i += step) {
+    t.Day = static_cast<int16_t>(t.Day + step);
+    NormaliseDays(t);
+  }
+}
+
 void NormaliseHours(SkyTime& t) {
   if (t.Hour < 0) {
     t.Hour = static_cast<int16_t>(t.Hour + 24);
@@ -76,8 +93,15 @@ void NormaliseHours(SkyTime& t) {
 
 void NormaliseMinutes(SkyTime& t) {
   if (t.Minutes < 0.0f) {
-    t.Minutes += 60.0f;
-    t.Hour = static_cast<int16_t>(t.Hour - 1);
+    // Float tenths stepped back can leave the minutes a hair below zero, which plus 60
+    // rounds to 60 itself; that instant is the start of the hour it never left.
+    const float wrapped = t.Minutes + 60.0f;
+    if (wrapped < 60.0f) {
+      t.Minutes = wrapped;
+      t.Hour = static_cast<int16_t>(t.Hour - 1);
+    } else {
+      t.Minutes = 0.0f;
+    }
   } else if (t.Minutes >= 60.0f) {
     t.Minutes -= 60.0f;
     t.Hour = static_cast<int16_t>(t.Hour + 1);

@@ -44,6 +44,10 @@ void NormaliseHours(SkyTime& t);
 void NormaliseDays(SkyTime& t);
 void NormaliseMonths(SkyTime& t);
 
+// Steps the date by whole days as they were lived: October 5..14 1582 are skipped in either
+// direction, so the day count across the reform is the real one.
+void StepDays(SkyTime& t, int days);
+
 // Daylight saving judged on the given day of the year (see ComputeTime for which one).
 bool DaylightSaving(int16_t year, double dayOfYear, const TimePlace& place);
 

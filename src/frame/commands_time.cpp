@@ -28,8 +28,7 @@ void AddHours(Program& p, int hours) {
 }
 
 void AddDays(Program& p, int days) {
-  p.time.Day = static_cast<int16_t>(p.time.Day + days);
-  NormaliseDays(p.time);
+  StepDays(p.time, days);
   TimeMoved(p);
 }
 

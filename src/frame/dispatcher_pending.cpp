@@ -10,21 +10,6 @@ namespace {
 
 // A sidereal day: 23 hours and this many minutes.
 constexpr float kSiderealExtraMinutes = 56.068183f;
-// A day step of up to 30 days can overshoot a short month by more than one carry; the
-// day level is run again until the day lies inside its month, never more than this.
-constexpr int kDayCarries = 4;
-
-bool InReformGap(const SkyTime& t) {
-  return t.Year == 1582 && t.Month == 9 && t.Day >= 4 && t.Day <= 13;
-}
-
-void StepDays(SkyTime& t, int days) {
-  t.Day = static_cast<int16_t>(t.Day + days);
-  for (int i = 0; i < kDayCarries; ++i) {
-    NormaliseDays(t);
-    if (t.Day >= 0 && t.Day < DaysInMonth(t.Month, t.Year) && !InReformGap(t)) break;
-  }
-}
 
 }  // namespace
 

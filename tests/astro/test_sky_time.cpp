@@ -154,7 +154,8 @@ TEST(NormaliseTime, OneStepCarries) {
       // A day back from March 1 of a leap year gives February 29; in a common year the 28th.
       {{2024, 2, 0, 5, 0.0f}, NormaliseDays, 0, 0, -1, 0, {2024, 1, 28, 5, 0.0f}},
       {{2023, 2, 0, 5, 0.0f}, NormaliseDays, 0, 0, -1, 0, {2023, 1, 27, 5, 0.0f}},
-      // The 1582 reform, in both directions and for a several-day step.
+      // The 1582 reform, in both directions and for a carry of several days at once (the
+      // day steps themselves go one day at a time).
       {{1582, 9, 3, 0, 0.0f}, NormaliseDays, 0, 0, 1, 0, {1582, 9, 14, 0, 0.0f}},
       {{1582, 9, 14, 0, 0.0f}, NormaliseDays, 0, 0, -1, 0, {1582, 9, 3, 0, 0.0f}},
       {{1582, 9, 3, 0, 0.0f}, NormaliseDays, 0, 0, 7, 0, {1582, 9, 0, 0, 0.0f}},

@@ -122,9 +122,113 @@ TEST(AutoStep, DayStepsAlwaysLeaveARealDate) {
   SetTime(h.p.time, 1582, 8, 14, 12, 0.0f);  // September 15
   h.p.settings.AutoDir = 0;
   h.p.settings.AutoDSpeed = 20;
-  h.Idle();  // September 35 -> October 5 -> October 15
+  h.Idle();  // 20 real days: the Julian October 5, which the reform calls October 15
   EXPECT_EQ(h.p.time.Month, 9);
   EXPECT_EQ(h.p.time.Day, 14);
+}
+
+// Every Auto day speed, both ways, from every real date around the 1582 reform: the day
+// number moves by exactly the step (10 days from October 1 used to stand still).
+TEST(AutoStep, DayStepsCountRealDaysAcrossTheReform) {
+  Harness h;
+  h.p.settings.AutoType = 1;
+  h.p.settings.AutoOn = 1;
+  for (int day = 0; day < 61; ++day) {
+    // September 1 to October 31 1582, without the dropped October 5..14.
+    const SkyTime from{1582, static_cast<int16_t>(day < 30 ? 8 : 9),
+                       static_cast<int16_t>(day < 30 ? day : day - 30), 12, 0.0f};
+    if (from.Month == 9 && from.Day >= 4 && from.Day <= 13) continue;
+    for (int dir = 0; dir < 2; ++dir) {
+      for (int8_t n = 1; n <= 30; ++n) {
+        h.p.time = from;
+        h.p.settings.AutoDir = static_cast<int8_t>(dir);
+        h.p.settings.AutoDSpeed = n;
+        h.Idle();
+        const double moved =
+            ComputeTime(h.p.time, TimePlace{}).DayNumber - ComputeTime(from, TimePlace{}).DayNumber;
+        ASSERT_EQ(moved, static_cast<double>(dir == 0 ? n : -n))
+            << "from 1582-" << from.Month + 1 << "-" << from.Day + 1 << " by " << int{n};
+      }
+    }
+  }
+}
+
+// The dates a user sees for the steps that went wrong, by Auto and by the day keys.
+TEST(AutoStep, DayStepsAcrossTheReformLandOnTheRightDates) {
+  const struct {
+    const char* what;
+    int fromMonth0, fromDay0;
+    int days;  // Auto step; +1 and -1 are pressed as 'd' and 'D'
+    int toMonth0, toDay0;
+  } cases[] = {
+      {"10 days from October 1", 9, 0, 10, 9, 20},
+      {"20 days from October 1", 9, 0, 20, 9, 30},
+      {"7 days from October 4", 9, 3, 7, 9, 20},
+      {"10 days back from October 21", 9, 20, -10, 9, 0},
+      {"30 days back from November 9", 10, 8, -30, 8, 29},
+      {"d from October 4", 9, 3, 1, 9, 14},
+      {"D from October 15", 9, 14, -1, 9, 3},
+      {"d from the dropped October 10", 9, 9, 1, 9, 14},
+      {"D from the dropped October 10", 9, 9, -1, 9, 3},
+      {"Auto 3 days from the dropped October 12", 9, 11, 3, 9, 16},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h;
+    SetTime(h.p.time, 1582, c.fromMonth0, c.fromDay0, 12, 0.0f);
+    if (c.days == 1 || c.days == -1) {
+      h.Press(c.days > 0 ? 'd' : 'D');
+    } else {
+      h.p.settings.AutoType = 1;
+      h.p.settings.AutoOn = 1;
+      h.p.settings.AutoDir = c.days < 0 ? 1 : 0;
+      h.p.settings.AutoDSpeed = static_cast<int8_t>(c.days < 0 ? -c.days : c.days);
+      h.Idle();
+    }
+    EXPECT_EQ(h.p.time.Year, 1582);
+    EXPECT_EQ(h.p.time.Month, c.toMonth0);
+    EXPECT_EQ(h.p.time.Day, c.toDay0);
+  }
+}
+
+// Tenths stepped back in float can end a hair below zero; the minutes must never wrap to
+// 60 itself (shown as "11:60", stored as 600 tenths).
+TEST(AutoStep, TenthsSteppedBackNeverGiveSixtyMinutes) {
+  const struct {
+    const char* what;
+    float start;
+    int upTenths;   // Alt-T presses first
+    bool autoBack;  // then back by Auto at 0.1, else by Ctrl-T
+    int backTenths;
+  } cases[] = {
+      {"Alt-T 20 times, Ctrl-T 20 times", 0.0f, 20, false, 20},
+      {"Ctrl-T 7 times from a loaded 0.7", 0.7f, 0, false, 7},
+      {"Auto back 10 tenths from a loaded 1.0", 1.0f, 0, true, 10},
+      {"Auto back 15 tenths from a loaded 1.5", 1.5f, 0, true, 15},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h;
+    SetTime(h.p.time, 2024, 5, 10, 11, c.start);
+    for (int i = 0; i < c.upTenths; ++i) h.Press(keys::AltT);
+    if (c.autoBack) {
+      h.p.live.AutoTSpeed = 0.1f;
+      h.p.settings.AutoDir = 1;
+      h.p.settings.AutoOn = 1;
+    }
+    for (int i = 0; i < c.backTenths; ++i) {
+      if (c.autoBack) {
+        h.Idle();
+      } else {
+        h.Press(keys::CtrlT);
+      }
+      ASSERT_LT(h.p.time.Minutes, 60.0f) << "after " << i + 1 << " steps back";
+      ASSERT_GE(h.p.time.Minutes, 0.0f);
+    }
+    // Back where it began, give or take the float drift: 11:00 or a hair before it.
+    const double minutes = h.p.time.Hour * 60.0 + h.p.time.Minutes;
+    EXPECT_NEAR(minutes, 11 * 60.0, 1e-3);
+  }
 }
 
 TEST(AutoStep, SiderealRunStepsOneSiderealDay) {
