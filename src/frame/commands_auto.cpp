@@ -1,6 +1,7 @@
 // Auto mode and its kinds of step: a fixed amount of minutes or days per pass, the system
 // clock (real time), or one sidereal day per pass (the stars stand still). AutoOn drives
 // all three; RealTime and SiderealRun choose the step and exclude each other.
+#include <algorithm>
 #include <cmath>
 
 #include "frame/commands_time.hpp"
@@ -36,8 +37,9 @@ void ToggleAutoType(Program& p, platform::Pc&, CommandCall&) {
 }
 
 // Above 1 the minute speed moves in whole minutes, below it in tenths. The tenths are
-// rounded after each step so that repeated float subtraction can neither creep under the
-// 0.1 floor nor leave a value whose stored tenths would read back one less.
+// rounded after each step, to the float that the slot file keeps as those tenths, so that
+// repeated float subtraction can neither creep under the 0.1 floor nor leave a value whose
+// stored tenths would read back one less.
 void AutoFaster(Program& p, platform::Pc&, CommandCall&) {
   SettingsBlock& s = p.settings;
   if (s.AutoType == 0) {
@@ -56,8 +58,8 @@ void AutoSlower(Program& p, platform::Pc&, CommandCall&) {
     if (speed > 1.0f) {
       speed -= 1.0f;
     } else if (speed > kAutoMinutesMin) {
-      speed = std::round((speed - kAutoMinutesMin) * 10.0f) / 10.0f;
-      if (speed < kAutoMinutesMin) speed = kAutoMinutesMin;
+      const long tenths = std::lround((speed - kAutoMinutesMin) * 10.0f);
+      speed = FromScaled(static_cast<int32_t>(std::max(tenths, 1L)), 10);
     }
   } else if (s.AutoDSpeed > 1) {
     s.AutoDSpeed = static_cast<int8_t>(s.AutoDSpeed - 1);

@@ -1,14 +1,33 @@
 #include "frame/settings.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace caelorim {
 
-int16_t TruncWord(float value) {
+int32_t ScaledTrunc(float value, int scale) {
+  // A float has 24 significant bits and the scales at most 7, so the product in double is
+  // exact: truncating it never depends on how a float product would have rounded.
+  const double product = static_cast<double>(value) * scale;
   // Out-of-range or non-finite values cannot come from the settings' own ranges; they
   // give 0 rather than an undefined conversion.
-  if (!std::isfinite(value) || std::fabs(value) >= 2147483648.0f) return 0;
-  return static_cast<int16_t>(static_cast<uint16_t>(static_cast<int32_t>(value) & 0xFFFF));
+  if (!std::isfinite(product) || std::fabs(product) >= 2147483648.0) return 0;
+  return static_cast<int32_t>(product);
+}
+
+int16_t ScaledWord(float value, int scale) {
+  return static_cast<int16_t>(static_cast<uint16_t>(ScaledTrunc(value, scale) & 0xFFFF));
+}
+
+float FromScaled(int32_t stored, int scale) {
+  const double exact = static_cast<double>(stored) / scale;
+  float value = static_cast<float>(exact);
+  // The nearest float can fall just short of the stored value, and the truncation of the
+  // next save would then take one off; the float one step further out keeps the word.
+  if (std::fabs(static_cast<double>(value)) < std::fabs(exact)) {
+    value = std::nextafter(value, exact < 0.0 ? -INFINITY : INFINITY);
+  }
+  return value;
 }
 
 float AspectFactorFor(int aspectIndex) {
@@ -16,13 +35,15 @@ float AspectFactorFor(int aspectIndex) {
 }
 
 void StoreLiveValues(SettingsBlock& block, const LiveSettings& live, const SkyTime& time) {
-  block.Zoom = TruncWord(live.Zoom * 100.0f);
-  block.Minutes = TruncWord(time.Minutes * 10.0f);
-  block.AutoTSpeed = static_cast<uint8_t>(TruncWord(live.AutoTSpeed * 10.0f) & 0xFF);
-  block.Latitude = TruncWord(live.Latitude * 100.0f);
-  block.Longitude = TruncWord(live.Longitude * 100.0f);
-  block.Elev = TruncWord(live.Elev * 100.0f);
-  block.Dir = static_cast<uint16_t>(TruncWord(live.Dir * 100.0f));
+  block.Zoom = ScaledWord(live.Zoom, 100);
+  block.Minutes = ScaledWord(time.Minutes, 10);
+  // The byte holds tenths up to 25.5 minutes; a faster speed is saved as the fastest the
+  // byte can hold rather than wrapping to a crawl.
+  block.AutoTSpeed = static_cast<uint8_t>(std::clamp(ScaledTrunc(live.AutoTSpeed, 10), 0, 255));
+  block.Latitude = ScaledWord(live.Latitude, 100);
+  block.Longitude = ScaledWord(live.Longitude, 100);
+  block.Elev = ScaledWord(live.Elev, 100);
+  block.Dir = static_cast<uint16_t>(ScaledWord(live.Dir, 100));
   block.Year = time.Year;
   block.Month = time.Month;
   block.Day = time.Day;
@@ -30,18 +51,18 @@ void StoreLiveValues(SettingsBlock& block, const LiveSettings& live, const SkyTi
 }
 
 void RestoreLiveValues(const SettingsBlock& block, LiveSettings& live, SkyTime& time) {
-  live.Zoom = static_cast<float>(block.Zoom / 100.0);
+  live.Zoom = FromScaled(block.Zoom, 100);
   live.ZoomFactor = ZoomFactorFor(live.Zoom);
-  time.Minutes = static_cast<float>(block.Minutes / 10.0);
+  time.Minutes = FromScaled(block.Minutes, 10);
   time.Year = block.Year;
   time.Month = block.Month;
   time.Day = block.Day;
   time.Hour = block.Hour;
-  live.Latitude = static_cast<float>(block.Latitude / 100.0);
-  live.Longitude = static_cast<float>(block.Longitude / 100.0);
-  live.Dir = static_cast<float>(block.Dir / 100.0);
-  live.Elev = static_cast<float>(block.Elev / 100.0);
-  live.AutoTSpeed = static_cast<float>(block.AutoTSpeed / 10.0);
+  live.Latitude = FromScaled(block.Latitude, 100);
+  live.Longitude = FromScaled(block.Longitude, 100);
+  live.Dir = FromScaled(block.Dir, 100);
+  live.Elev = FromScaled(block.Elev, 100);
+  live.AutoTSpeed = FromScaled(block.AutoTSpeed, 10);
   live.AspectFactor = AspectFactorFor(block.AspectIndex);
 }
 

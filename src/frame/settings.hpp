@@ -35,7 +35,7 @@ struct SettingsBlock {
   int8_t AutoOn = 0;          // 19
   int8_t AutoType = 0;        // 20
   int8_t AutoDSpeed = 1;      // 21
-  // Stored form of the live AutoTSpeed: trunc(AutoTSpeed x 10), low 8 bits, unsigned.
+  // Stored form of the live AutoTSpeed: trunc(AutoTSpeed x 10), at most 255, unsigned.
   uint8_t AutoTSpeed = 50;    // 22
   int8_t UseSystemTime = 0;   // 23
   int8_t LineFeeds = 1;       // 24
@@ -124,7 +124,13 @@ void StoreLiveValues(SettingsBlock& block, const LiveSettings& live, const SkyTi
 // afterwards overrides what they own.
 void RestoreLiveValues(const SettingsBlock& block, LiveSettings& live, SkyTime& time);
 
-// Conversion of a float to an integer toward zero, keeping only the low 16 bits.
-int16_t TruncWord(float value);
+// The stored form of a scaled value: the exact product value x scale truncated toward
+// zero (ScaledWord keeps its low 16 bits). Every scaled word and the speed byte use it.
+int32_t ScaledTrunc(float value, int scale);
+int16_t ScaledWord(float value, int scale);
+
+// A stored form read back: the float nearest stored / scale that is not nearer zero than
+// it, so that ScaledTrunc of the result gives the stored value again.
+float FromScaled(int32_t stored, int scale);
 
 }  // namespace caelorim

@@ -1,7 +1,6 @@
 #include "frame/slot_files.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "catalog/locations.hpp"
@@ -37,6 +36,18 @@ constexpr ByteRange kByteRanges[kOptionBytes] = {
     {0, 2},   {0, 1},  {0, 1},   {0, 1}, {9, 15}, {0, 1},                        // 38..43
     {0, 119}, {9, 10}, {0, 124}, {1, 8},                                         // 44..47
 };
+
+// The fine zoom steps stop only past 65.1.
+constexpr int kHighestZoomWord = 6510;
+
+// Older files kept a longitude that the keys had turned past 180 degrees either way; it is
+// the same meridian brought into (-180, 180], the range the keys keep today.
+int16_t WrappedLongitude(int16_t hundredths) {
+  int v = hundredths;
+  while (v > 18000) v -= 36000;
+  while (v <= -18000) v += 36000;
+  return static_cast<int16_t>(v);
+}
 
 template <typename T>
 void Clamp(T& v, int lo, int hi) {
@@ -115,15 +126,16 @@ void ClampLoadedSettings(SettingsBlock& block) {
   Clamp(block.Dir, 0, 36000);
   Clamp(block.Elev, -9000, 9000);
   Clamp(block.Latitude, -9000, 9000);
-  Clamp(block.Longitude, -18000, 18000);
+  block.Longitude = WrappedLongitude(block.Longitude);
   Clamp(block.StarCount, 10, 25000);
   Clamp(block.Year, -30000, 30000);
   Clamp(block.Month, 0, 11);
-  Clamp(block.Day, 0, DaysInMonth(block.Month, block.Year) - 1);
+  // The year keys that change the year alone keep February 29 in a common year.
+  Clamp(block.Day, 0, block.Month == 1 ? 28 : DaysInMonth(block.Month, block.Year) - 1);
   Clamp(block.Hour, 0, 23);
   Clamp(block.LocationIndex, 0, kLastPlace);
   Clamp(block.PrevLocation, 0, kLastPlace);
-  Clamp(block.Zoom, 100, 6500);
+  Clamp(block.Zoom, 100, kHighestZoomWord);
   Clamp(block.Minutes, 0, 599);
   Clamp(block.PrintPort, 0, 1);
 }
@@ -140,10 +152,6 @@ void SaveSlot(Program& p, platform::Pc& pc, int slot) {
   SettingsBlock& s = p.settings;
   s.UseSystemTime = static_cast<int8_t>(AskSaveTime(p, pc));
   StoreLiveValues(s, p.live, p.time);
-  // The byte holds tenths up to 25.5 minutes; a faster speed is saved as the fastest the
-  // byte can hold rather than wrapping to a crawl.
-  const float tenths = std::trunc(p.live.AutoTSpeed * 10.0f);
-  s.AutoTSpeed = static_cast<uint8_t>(std::clamp(tenths, 0.0f, 255.0f));
   const std::array<uint8_t, kSlotFileBytes> bytes = SettingsBytes(s);
   platform::WriteWholeFile(pc, SlotFileName(slot), bytes);
 }

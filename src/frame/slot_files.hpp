@@ -22,7 +22,8 @@ std::array<uint8_t, kSlotFileBytes> SettingsBytes(const SettingsBlock& block);
 SettingsBlock SettingsFromBytes(std::span<const uint8_t, kSlotFileBytes> bytes);
 
 // A block read from a file carries no check: every field with a range is brought inside
-// it (to the nearest end), so that no mode, colour or index can reach past its tables.
+// it (to the nearest end), so that no mode, colour or index can reach past its tables. The
+// ranges are those the program itself can reach, so its own files load unchanged.
 void ClampLoadedSettings(SettingsBlock& block);
 
 // "Save Current Time?" / "0=Current,1=System Time", then one key: 0 for "0", else 1.

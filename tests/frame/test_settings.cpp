@@ -106,12 +106,97 @@ TEST(SettingsBlock, StoredFormsRoundTrip) {
   EXPECT_EQ(tb.Hour, 21);
 }
 
-TEST(SettingsBlock, AutoSpeedAbove25Point5KeepsOnlyTheLowByte) {
+TEST(SettingsBlock, AutoSpeedAbove25Point5IsStoredAtTheBytesTop) {
   LiveSettings live;
-  live.AutoTSpeed = 60.0f;  // 600 = 0x258 -> 0x58
+  live.AutoTSpeed = 60.0f;  // 600 tenths: the low byte alone would be 0x58 (8.8 minutes)
   SettingsBlock b;
   StoreLiveValues(b, live, SkyTime{});
-  EXPECT_EQ(b.AutoTSpeed, 0x58);
+  EXPECT_EQ(b.AutoTSpeed, 255);
+}
+
+// Each value lies a hair below a whole number of hundredths (tenths), where the float
+// product rounds up to that number and its truncation would keep it.
+TEST(SettingsBlock, StoredWordsTruncateTheExactProduct) {
+  using Set = void (*)(LiveSettings&, SkyTime&, float);
+  using Word = int (*)(const SettingsBlock&);
+  const Set zoom = [](LiveSettings& l, SkyTime&, float v) { l.Zoom = v; };
+  const Set minutes = [](LiveSettings&, SkyTime& t, float v) { t.Minutes = v; };
+  const Set speed = [](LiveSettings& l, SkyTime&, float v) { l.AutoTSpeed = v; };
+  const Set latitude = [](LiveSettings& l, SkyTime&, float v) { l.Latitude = v; };
+  const Set longitude = [](LiveSettings& l, SkyTime&, float v) { l.Longitude = v; };
+  const Set elev = [](LiveSettings& l, SkyTime&, float v) { l.Elev = v; };
+  const Set dir = [](LiveSettings& l, SkyTime&, float v) { l.Dir = v; };
+  const struct {
+    const char* what;
+    Set set;
+    float value;
+    Word word;
+    int want;
+  } cases[] = {
+      {"Zoom", zoom, 9.9499998f, [](const SettingsBlock& b) { return int{b.Zoom}; }, 994},
+      {"Minutes", minutes, 17.299999f, [](const SettingsBlock& b) { return int{b.Minutes}; }, 172},
+      {"Minutes", minutes, 59.899998f, [](const SettingsBlock& b) { return int{b.Minutes}; }, 598},
+      {"AutoTSpeed", speed, 1.6999999f, [](const SettingsBlock& b) { return int{b.AutoTSpeed}; },
+       16},
+      {"Latitude", latitude, -42.349998f, [](const SettingsBlock& b) { return int{b.Latitude}; },
+       -4234},
+      {"Longitude", longitude, -12.349999f, [](const SettingsBlock& b) { return int{b.Longitude}; },
+       -1234},
+      {"Elev", elev, 45.299999f, [](const SettingsBlock& b) { return int{b.Elev}; }, 4529},
+      {"Dir", dir, 359.98999f, [](const SettingsBlock& b) { return int{b.Dir}; }, 35998},
+  };
+  for (const auto& c : cases) {
+    LiveSettings live;
+    SkyTime t;
+    c.set(live, t, c.value);
+    SettingsBlock b;
+    StoreLiveValues(b, live, t);
+    EXPECT_EQ(c.word(b), c.want) << c.what << " " << c.value;
+  }
+}
+
+// Load then save must give back every stored word of every range the program uses; with
+// the nearest float, hundreds of them came back one less.
+TEST(SettingsBlock, EveryStoredWordSurvivesALoadAndASave) {
+  const struct {
+    const char* what;
+    int lo, hi;
+    void (*put)(SettingsBlock&, int);
+    int (*get)(const SettingsBlock&);
+  } fields[] = {
+      {"Dir", 0, 36000, [](SettingsBlock& b, int v) { b.Dir = static_cast<uint16_t>(v); },
+       [](const SettingsBlock& b) { return int{b.Dir}; }},
+      {"Elev", -9000, 9000, [](SettingsBlock& b, int v) { b.Elev = static_cast<int16_t>(v); },
+       [](const SettingsBlock& b) { return int{b.Elev}; }},
+      {"Latitude", -9000, 9000,
+       [](SettingsBlock& b, int v) { b.Latitude = static_cast<int16_t>(v); },
+       [](const SettingsBlock& b) { return int{b.Latitude}; }},
+      {"Longitude", -18000, 18000,
+       [](SettingsBlock& b, int v) { b.Longitude = static_cast<int16_t>(v); },
+       [](const SettingsBlock& b) { return int{b.Longitude}; }},
+      {"Zoom", 100, 6510, [](SettingsBlock& b, int v) { b.Zoom = static_cast<int16_t>(v); },
+       [](const SettingsBlock& b) { return int{b.Zoom}; }},
+      {"Minutes", 0, 599, [](SettingsBlock& b, int v) { b.Minutes = static_cast<int16_t>(v); },
+       [](const SettingsBlock& b) { return int{b.Minutes}; }},
+      {"AutoTSpeed", 0, 255,
+       [](SettingsBlock& b, int v) { b.AutoTSpeed = static_cast<uint8_t>(v); },
+       [](const SettingsBlock& b) { return int{b.AutoTSpeed}; }},
+  };
+  for (const auto& f : fields) {
+    int moved = 0;
+    for (int v = f.lo; v <= f.hi; ++v) {
+      SettingsBlock b;
+      f.put(b, v);
+      LiveSettings live;
+      SkyTime t;
+      RestoreLiveValues(b, live, t);
+      SettingsBlock again;
+      StoreLiveValues(again, live, t);
+      if (f.get(again) != v && moved++ < 3)
+        ADD_FAILURE() << f.what << " " << v << " came back as " << f.get(again);
+    }
+    EXPECT_EQ(moved, 0) << f.what;
+  }
 }
 
 TEST(SettingsBlock, AspectFactors) {

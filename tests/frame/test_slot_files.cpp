@@ -295,7 +295,7 @@ TEST(SlotFiles, DamagedValuesAreBroughtIntoRange) {
     EXPECT_GE(t.Year, -30000);
     EXPECT_LE(t.Year, 30000);
     EXPECT_GE(h.p.live.Zoom, 1.0f);
-    EXPECT_LE(h.p.live.Zoom, 65.0f);
+    EXPECT_LT(h.p.live.Zoom, 65.11f);  // the fine zoom steps stop at 65.1
     EXPECT_GE(h.p.live.AutoTSpeed, 0.1f);
     EXPECT_LE(h.p.live.Elev, 90.0f);
     EXPECT_GE(h.p.live.Elev, -90.0f);
@@ -303,6 +303,75 @@ TEST(SlotFiles, DamagedValuesAreBroughtIntoRange) {
     // The damaged file asked for Auto; running it must keep the date a real one.
     for (int i = 0; i < 50; ++i) h.Idle();
     EXPECT_LT(h.p.time.Day, DaysInMonth(h.p.time.Month, h.p.time.Year));
+  }
+}
+
+// States the keys reach come back from their own slot file as they were saved, and a
+// second save writes the same bytes.
+TEST(SlotFiles, StatesTheKeysReachComeBackUnchanged) {
+  const struct {
+    const char* what;
+    SkyTime time;
+    float zoom;
+    std::vector<uint16_t> keys;
+  } cases[] = {
+      {"u keeps February 29 in 3000", {2000, 1, 28, 5, 0.0f}, 10.0f, {'u'}},
+      {"Ctrl-J keeps February 29 in 1990", {2000, 1, 28, 5, 0.0f}, 10.0f, {keys::CtrlJ}},
+      {"Alt-Z above 65", {2024, 5, 5, 5, 0.0f}, 65.0f, {keys::AltZ}},
+      {"Ctrl-Z down to 9.95", {2024, 5, 5, 5, 0.0f}, 10.0f, {keys::CtrlZ}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SlotHarness h;
+    ApplyLocation(0, h.p.settings, h.p.live);  // as start-up leaves it
+    h.p.time = c.time;
+    h.p.live.Zoom = c.zoom;
+    for (uint16_t key : c.keys) h.Press(key);
+    const SkyTime saved = h.p.time;
+    h.Save('1', '0');
+    const std::vector<uint8_t> first = h.FileBytes("CAELORIM.CF1");
+    h.p.time = SkyTime{};
+    h.p.live.Zoom = 1.0f;
+    ASSERT_EQ(LoadSlot(h.p, h.pc, 1), 0);
+    EXPECT_EQ(h.p.time.Year, saved.Year);
+    EXPECT_EQ(h.p.time.Month, saved.Month);
+    EXPECT_EQ(h.p.time.Day, saved.Day);
+    h.Save('1', '0');
+    const std::vector<uint8_t> second = h.FileBytes("CAELORIM.CF1");
+    ASSERT_EQ(second.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(second[i], first[i]) << "offset " << i;
+  }
+}
+
+// Older files hold longitudes that the keys had turned past 180 degrees; they load as the
+// same meridian inside (-180, 180]. A day past its month is cut to the month's end, but
+// February keeps its 29th in any year, as the year keys do.
+TEST(SlotFiles, OlderLongitudesWrapAndDaysStayWhereTheKeysLeaveThem) {
+  const struct {
+    int16_t longitude;
+    float wantLongitude;
+    int16_t month, day, year;
+    int16_t wantDay;
+  } cases[] = {
+      {20000, -160.0f, 1, 28, 2100, 28},   {-20000, 160.0f, 1, 29, 2100, 28},
+      {32767, -32.33f, 1, 28, 2024, 28},   {-32768, 32.32f, 3, 30, 2024, 29},
+      {18000, 180.0f, 0, 30, 1999, 30},    {-18000, 180.0f, 1, 27, 1900, 27},
+      {-17999, -179.99f, 8, 30, 1582, 29},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.longitude);
+    SlotHarness h;
+    SettingsBlock b;
+    b.LocationValid = 0;
+    b.Longitude = c.longitude;
+    b.Month = c.month;
+    b.Day = c.day;
+    b.Year = c.year;
+    const auto bytes = SettingsBytes(b);
+    h.WriteBytes("CAELORIM.CF3", {bytes.begin(), bytes.end()});
+    ASSERT_EQ(LoadSlot(h.p, h.pc, 3), 0);
+    EXPECT_FLOAT_EQ(h.p.live.Longitude, c.wantLongitude);
+    EXPECT_EQ(h.p.time.Day, c.wantDay);
   }
 }
 
@@ -330,7 +399,8 @@ TEST(SlotFiles, FastAutoSpeedIsSavedAtTheBytesTop) {
   h.p.live.AutoTSpeed = 60.0f;
   h.Save('5', '0');
   EXPECT_EQ(h.FileBytes("CAELORIM.CF5")[22], 255);
-  h.p.live.AutoTSpeed = 0.9f;
+  h.p.live.AutoTSpeed = 1.0f;
+  h.Press('<');  // 0.9, a speed the keys reach, whose float lies a hair from 9 tenths
   h.Save('6', '0');
   EXPECT_EQ(h.FileBytes("CAELORIM.CF6")[22], 9);
   ASSERT_EQ(LoadSlot(h.p, h.pc, 5), 0);
