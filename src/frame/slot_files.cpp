@@ -70,6 +70,9 @@ int Load(Program& p, platform::Pc& pc, int slot, bool atStartUp) {
   ClampLoadedSettings(s);
   RestoreLiveValues(s, p.live, p.time);
 
+  // Only a chart with the twilight sky on and the Sun drawn sets the grey again; otherwise
+  // the loaded setting must clear it now, or the background stays grey under "OFF".
+  if (!s.Twilight || s.PlanetsMode == 0) SetSkyGrey(p, 0);
   if (p.display.Kind == DisplayKind::Vga || p.display.Kind == DisplayKind::Svga) {
     UpdatePalette(p, pc);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -103,6 +104,15 @@ TEST(ChartSkyBrightness, EgaAndOnePlaneKeepTheirPalette) {
 
 // The whole program, headless, at noon at its default place (Greenwich) on the equinox.
 struct NoonRun {
+  // The run's current directory, for the slot files it saves and loads.
+  struct TempDir {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("caelorim_noon_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempDir() { std::filesystem::create_directories(path); }
+    ~TempDir() { std::filesystem::remove_all(path); }
+  } dir;
   std::unique_ptr<platform::Pc> pc;
   std::unique_ptr<host::HeadlessHost> host;
   std::unique_ptr<Program> program = std::make_unique<Program>();
@@ -113,6 +123,7 @@ struct NoonRun {
     platform::PcOptions o;
     o.clock = platform::ClockMode::Frozen;
     o.clockStart = platform::DateTime{2024, 3, 20, 12, 0};
+    o.directory = dir.path;
     pc = std::make_unique<platform::Pc>(o);
     std::vector<std::string> names(keys.begin(), keys.end());
     names.push_back("q");
@@ -150,6 +161,20 @@ TEST(ChartSkyBrightness, TheRedrawAfterTwilightTurnsOnGreysTheVgaSky) {
   noBodies.Go({"V", "N"});
   EXPECT_EQ(noBodies.program->settings.PlanetsMode, 0);
   EXPECT_EQ(noBodies.dac0, (Rgb{0, 0, 0}));
+}
+
+// A slot saved with the twilight sky off, loaded by day while it is on: the loaded setting
+// rules the background at once, as turning it off with Alt-F4 does.
+TEST(ChartSkyBrightness, LoadingASlotWithTwilightOffClearsTheGrey) {
+  NoonRun before({"1", "0", "Alt-F4", "h"});
+  before.Go({"V", "N"});
+  ASSERT_EQ(before.program->display.SkyGrey, 10);
+
+  NoonRun run({"1", "0", "Alt-F4", "h", "!"});
+  run.Go({"V", "N"});
+  EXPECT_EQ(run.program->settings.Twilight, 0);
+  EXPECT_EQ(run.program->display.SkyGrey, 0);
+  EXPECT_EQ(run.dac0, (Rgb{0, 0, 0}));
 }
 
 TEST(ChartSkyBrightness, TheEgaScreenIsTheSameWithTwilightOn) {
