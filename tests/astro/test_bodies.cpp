@@ -34,14 +34,23 @@ double SeparationDeg(const SkyVector& v, double p[3]) {
   return eraSepp(u, p) / kDeg;
 }
 
-// The program's instant for a Julian date of universal time: Centuries2000 counts from
-// 2000 January 2, 0h (JD 2451545.5), Days1980 from 1979 December 31, 0h, less 0.02667.
 struct Instant {
   double t;
   float d;
 };
+// The program's own time values for a Julian date of universal time, through its calendar
+// at Greenwich without daylight saving (Gregorian dates).
 Instant InstantAt(double jd) {
-  return Instant{(jd - 2451545.5) / 36525.0, static_cast<float>(jd - 2444238.5 - 0.02667)};
+  int y = 0, m = 0, d = 0;
+  double fd = 0.0;
+  eraJd2cal(jd, 0.0, &y, &m, &d, &fd);
+  const double minutes = fd * 1440.0;
+  const int hour = static_cast<int>(minutes / 60.0);
+  const SkyTime when{static_cast<int16_t>(y), static_cast<int16_t>(m - 1),
+                     static_cast<int16_t>(d - 1), static_cast<int16_t>(hour),
+                     static_cast<float>(minutes - hour * 60.0)};
+  const TimeValues v = ComputeTime(when, TimePlace{});
+  return Instant{v.Centuries2000, v.Days1980};
 }
 
 void ComputeAll(BodyPositions& b, const Instant& at, int8_t precess) {
@@ -141,9 +150,9 @@ TEST(Bodies, EarthOnlyKeepsItsIntermediates) {
 // (trunc loses at most one unit per component).
 TEST(Bodies, VectorsStayUnitLengthFromYearMinus30000To30000) {
   for (int year = -30000; year <= 30000; year += 977) {
-    const double jd = 2451545.0 + (year - 2000) * 365.25 + 0.37 * year;
+    const double days = (year - 2000) * 365.25 + 0.37 * year;
     BodyPositions b = Fresh();
-    ComputeAll(b, InstantAt(jd), 1);
+    ComputeAll(b, Instant{days / 36525.0, static_cast<float>(days + 7305.5)}, 1);
     for (int k = 0; k < kBodyCount; ++k) {
       if (k == kEarth) continue;
       const SkyVector& v = b.BodyVector[k];
@@ -254,29 +263,31 @@ TEST(ErfaBodies, MoonAgeFollowsTheElongation) {
   RecordProperty("worst_days", std::to_string(worst));
 }
 
-// The Sun against ERFA's Earth ephemeris, 1000 to 3000. Centuries2000 counts from 2000
-// January 2, 0h, half a day after J2000.0, so the program's Sun is the Sun of 12 hours
-// earlier (0.49 degrees back); it is compared with ERFA at that instant. Left out by the
-// theory: aberration (0.006 degrees), nutation (0.005), the obliquity's change from its
-// fixed value (0.007 near 2000); the series itself is good to about 0.01. Within 25 years
-// of 2000 the frame is that of the date (compared in ERFA's mean equator of date); beyond,
-// a linear drift stands for precession and ignores the ecliptic's own turning (47
-// arcseconds a century): 0.03 + 0.013 |T| degrees.
+// The Sun against ERFA's Earth ephemeris, 1582 to 3000, in the chart's frame: the mean
+// equator of date within 25 years of 2000, where the chart is left unprecessed, and that of
+// 2000 beyond, where a linear drift of one turn in 25,800 years carries the longitude back.
+// Universal time is given to ERFA as dynamical time (70 seconds today: 0.001 degree). The
+// series is good to about 0.005 degree; the fixed obliquity (23.4458, that of 1950) lies
+// 0.0065 from 2000's and the obliquity of date moves 0.013 a century; the drift ignores the
+// ecliptic's own turning (0.013 a century) and runs 0.0017 a century slow. So within
+// 0.012 + 0.015 |T| degrees, T in centuries from J2000.0: the Sun of the centuries counted
+// from half a day later, as they once were, stood 0.49 degree back along the ecliptic.
 TEST(ErfaBodies, SunAgainstTheEarthEphemeris) {
   double worst = 0.0;
-  for (double jd = 2086302.5; jd < 2816787.5; jd += 37.3) {
+  for (double jd = 2299160.8; jd < 2816787.5; jd += 7.3) {
     const Instant at = InstantAt(jd);
     BodyPositions b = Fresh();
     ComputeBody(b, kSun, at.d, at.t, 1);
     double pvh[2][3], pvb[2][3], sun[3], sunOfDate[3], rp[3][3];
-    eraEpv00(jd - 0.5, 0.0, pvh, pvb);
+    eraEpv00(jd, 0.0, pvh, pvb);
     for (int i = 0; i < 3; ++i) sun[i] = -pvh[0][i];
-    eraPmat06(jd - 0.5, 0.0, rp);
+    eraPmat06(jd, 0.0, rp);
     eraRxp(rp, sun, sunOfDate);
-    const bool precessed = std::fabs(at.t) > 0.25;
+    const double centuries = (jd - 2451545.0) / 36525.0;
+    const bool precessed = std::fabs(centuries) > 0.25;
     const double sep = SeparationDeg(b.BodyVector[kSun], precessed ? sun : sunOfDate);
     worst = std::fmax(worst, sep);
-    ASSERT_LT(sep, 0.03 + 0.013 * std::fabs(at.t)) << "JD " << jd;
+    ASSERT_LT(sep, 0.012 + 0.015 * std::fabs(centuries)) << "JD " << jd;
   }
   RecordProperty("worst_degrees", std::to_string(worst));
 }
