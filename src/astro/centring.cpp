@@ -25,8 +25,7 @@ double AltitudeDegrees(double sineAltitude) {
   return std::asin(std::clamp(sineAltitude, -1.0, 1.0)) / kRadiansPerDegree;
 }
 
-float CentreAzimuth(const Vec3f& t, const ViewFrame& frame, double altitudeDegrees,
-                    bool neverRises) {
+float CentreAzimuth(const Vec3f& t, const ViewFrame& frame, bool neverRises) {
   if (neverRises) {
     double best = 0.0;
     int azimuth = 0;
@@ -40,11 +39,14 @@ float CentreAzimuth(const Vec3f& t, const ViewFrame& frame, double altitudeDegre
     }
     return static_cast<float>(azimuth);
   }
-  const double c = std::cos(altitudeDegrees * kRadiansPerDegree);
-  // cos(90 degrees) in doubles is not quite 0, so a target overhead still divides cleanly.
-  const double n = DotVec(frame.northPoint, t) / c;
-  const double azimuth = std::acos(std::clamp(n, -1.0, 1.0)) / kRadiansPerDegree;
-  return static_cast<float>(DotVec(frame.eastPoint, t) < 0.0 ? 360.0 - azimuth : azimuth);
+  // Both horizontal components: the arc cosine of one of them over the cosine of the
+  // altitude loses the target near north and south, where a catalogue vector's extra
+  // length (32767 on a unit of 32760) or one unit of rounding already pushes the ratio past
+  // 1 and up to a degree of azimuth is lost.
+  const double azimuth =
+      std::atan2(DotVec(frame.eastPoint, t), DotVec(frame.northPoint, t)) / kRadiansPerDegree;
+  const float degrees = static_cast<float>(azimuth < 0.0 ? azimuth + 360.0 : azimuth);
+  return degrees < 360.0f ? degrees : 0.0f;
 }
 
 }  // namespace caelorim

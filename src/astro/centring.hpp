@@ -16,10 +16,9 @@ double DotVec(const Vec3f& a, const Vec3f& b);
 // Altitude in degrees from the sine of the altitude, clamped to [-1, 1] first.
 double AltitudeDegrees(double sineAltitude);
 
-// The view azimuth in degrees (north through east) that brings t to the centre at the given
-// altitude. For a target that never rises, the whole degree 1..359 whose horizon point lies
+// The view azimuth in degrees, 0 <= A < 360 from north through east, that brings t to the
+// centre. For a target that never rises, the whole degree 1..359 whose horizon point lies
 // nearest to it (the first of equals), or 0 when none lies on its side.
-float CentreAzimuth(const Vec3f& t, const ViewFrame& frame, double altitudeDegrees,
-                    bool neverRises);
+float CentreAzimuth(const Vec3f& t, const ViewFrame& frame, bool neverRises);
 
 }  // namespace caelorim

@@ -54,7 +54,7 @@ uint8_t CentreOnVector(Program& p, const SkyVector& v) {
     altitude = 0.0;
     result = 1;
   }
-  p.live.Dir = CentreAzimuth(t, p.viewFrame, altitude, result == 1);
+  p.live.Dir = CentreAzimuth(t, p.viewFrame, result == 1);
   p.live.Elev = static_cast<float>(altitude);
   ++p.flags.CentreCount;
   return result;
