@@ -146,7 +146,9 @@ TimeValues ComputeTime(const SkyTime& t, const TimePlace& place) {
   const double siderealHours =
       std::fmod((out.DayNumber - 2451543.0 + f) * 24.0657098222 + 6.6, 24.0);
   out.SiderealAngle = kTwoPi * siderealHours / 24.0 - place.Longitude * kDegreesToRadians;
-  out.Days1980 = static_cast<float>(v + f - 0.02667);
+  // The Moon's and the planets' elements are of 1980 January 0.0, universal time; no
+  // offset: 38 minutes taken off here put the Moon 0.35 degree back along its path.
+  out.Days1980 = static_cast<float>(v + f);
   // J2000.0, 2000 January 1 at 12h (DayNumber 2451544.5), is the epoch of every formula
   // that reads the centuries: the Sun's mean longitude and anomaly, the precession angles
   // and their century matrices, and the Sun's drift back to the equinox of 2000.

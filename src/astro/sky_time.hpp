@@ -30,7 +30,7 @@ struct TimeValues {
   double DayNumber = 0.0;      // Julian date - 0.5 at 0h universal time of the day
   double SiderealAngle = 0.0;  // local sidereal time, radians
   double Centuries2000 = 0.0;  // Julian centuries from J2000.0 (2000 January 1, 12h UT)
-  float Days1980 = 0.0f;       // days since 1979 December 31 0h UT, minus 0.02667
+  float Days1980 = 0.0f;       // days since 1979 December 31 0h UT (1980 January 0.0)
 };
 
 bool IsLeapYear(int16_t year);

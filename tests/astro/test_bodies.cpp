@@ -3,8 +3,10 @@
 #include <erfa.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "astro/bodies.hpp"
 #include "astro/sky_time.hpp"
@@ -217,8 +219,7 @@ constexpr double kAgeLead = 3.691323785;
 // UT) and the last quarter of April 2 (03:15 UT). The age is that of the mean Moon; the
 // equations of centre of the Moon (6.3 degrees) and of the Sun (1.9), the evection (1.3),
 // the variation (0.66) and the annual equation (0.19) put the true elongation up to 10.3
-// degrees from the mean one, 0.85 days at 12.2 degrees a day, and the clock of Days1980
-// runs 38 minutes (0.03 days) behind: within 0.9 days.
+// degrees from the mean one, 0.85 days at 12.2 degrees a day: within 0.9 days.
 TEST(Bodies, MoonAgeAtKnownPhases) {
   struct Case {
     SkyTime when;
@@ -293,15 +294,16 @@ TEST(ErfaBodies, SunAgainstTheEarthEphemeris) {
 }
 
 // The Moon against ERFA's (Meeus) lunar theory, 1800 to 2200, in the mean equator of date
-// (the Moon's elements are of the equinox of date and nothing precesses it). The theory
-// keeps five of the periodic terms; those left out (reduction to the ecliptic 0.11
-// degrees, 2D-2M' 0.06, 2D-M-M' 0.06, 2D+M' 0.05, 2D-M 0.05, M'-M 0.04, parallactic 0.035
-// and smaller ones) add up to about 0.45 degrees at worst. Besides, Days1980 runs 0.02667
-// days (38 minutes) behind the clock, and the Moon with it: 0.35 degrees back along its
-// path. Universal time is given to ERFA as its dynamical time: at most 3 minutes apart in
-// these centuries, 0.03 degrees of the Moon's motion.
+// (the Moon's elements are of the equinox of date). The theory keeps five of the periodic
+// terms; those left out (reduction to the ecliptic 0.11 degrees, 2D-2M' 0.06, 2D-M-M' 0.06,
+// 2D+M' 0.05, 2D-M 0.05, M'-M 0.04, parallactic 0.035 and smaller ones) add up to about
+// 0.45 degrees at worst and to 0.12 as a root mean square, so the median stays below 0.15.
+// Universal time is given to ERFA as its dynamical time: at most 3 minutes apart in these
+// centuries, 0.03 degrees of the Moon's motion. Days1980 once ran 0.02667 days (38 minutes)
+// behind the clock, and the Moon 0.35 degrees back along its path with it.
 TEST(ErfaBodies, MoonAgainstTheLunarTheory) {
   double worst = 0.0;
+  std::vector<double> nearTwoThousand;
   for (double jd = 2378496.5; jd < 2524593.5; jd += 1.37) {
     const Instant at = InstantAt(jd);
     BodyPositions b = Fresh();
@@ -313,8 +315,11 @@ TEST(ErfaBodies, MoonAgainstTheLunarTheory) {
     eraRxp(rp, pvm[0], moon);
     const double sep = SeparationDeg(b.BodyVector[kMoon], moon);
     worst = std::fmax(worst, sep);
-    ASSERT_LT(sep, 0.85) << "JD " << jd;
+    ASSERT_LT(sep, 0.45) << "JD " << jd;
+    if (std::fabs(jd - 2451545.0) < 50 * 365.25) nearTwoThousand.push_back(sep);
   }
+  std::sort(nearTwoThousand.begin(), nearTwoThousand.end());
+  EXPECT_LT(nearTwoThousand[nearTwoThousand.size() / 2], 0.15);
   RecordProperty("worst_degrees", std::to_string(worst));
 }
 
