@@ -17,6 +17,10 @@ constexpr double kEarthPerihelionDeg = 102.596403;
 constexpr double kEarthDailyMotion = 0.0172021031245;
 constexpr double kObliquityDeg = 23.445788;
 
+// The equinox moves back along the ecliptic one turn in 25,800 years.
+constexpr double kPrecessionPerCentury = kTwoPi / 258.0;
+constexpr double kDaysPerCentury = 36525.0;
+
 // Mean elements of epoch 1980.0, radians and radians per day. Only the planets' rows and
 // the Moon's (l0, P0, N0 and the inclination) are read; -1 marks what nothing reads.
 struct Elements {
@@ -44,6 +48,14 @@ constexpr Elements kElements[kBodyCount] = {
     {0, 1.13403578, 6.0978848, 2.652035286, 0.08968333755, 0.9959703304, -1, -1},
 };
 
+// Every theory ends in the equinox of date. Where the chart carries its frame back to 2000
+// (the flag on and more than 25 years from it), every body follows it with the same linear
+// drift; nearer 2000 the chart and the bodies stay in the equinox of date.
+double ToChartEquinox(double lambda, double t, int8_t precessFlag) {
+  if (precessFlag != 0 && std::fabs(t) > 0.25) return lambda - t * kPrecessionPerCentury;
+  return lambda;
+}
+
 Ecliptic SunPosition(BodyPositions& b, double t, int8_t precessFlag) {
   const double l0 = std::fmod(628.331966785 * t + 4.89506299388 + 5.29183829e-06 * t * t, kTwoPi);
   const double m =
@@ -53,11 +65,7 @@ Ecliptic SunPosition(BodyPositions& b, double t, int8_t precessFlag) {
                    5.06145483e-06 * std::sin(3 * m);
   b.SunTrueAnomaly = m + q;
   b.SunLongitude = l0 + q;
-  double lambda = b.SunLongitude;
-  // The frame is carried back to the equinox of 2000 for such dates; the Sun follows it
-  // with a linear drift of one turn in 25,800 years.
-  if (precessFlag != 0 && std::fabs(t) > 0.25) lambda -= t * kTwoPi / 258.0;
-  return Ecliptic{lambda, 0.0};
+  return Ecliptic{ToChartEquinox(b.SunLongitude, t, precessFlag), 0.0};
 }
 
 void EarthOrbit(BodyPositions& b, double d) {
@@ -69,7 +77,9 @@ void EarthOrbit(BodyPositions& b, double d) {
   b.EarthRadius = (1 - k.EarthEccentricitySquared) / (1 + kEarthEccentricity * std::cos(nu));
 }
 
-Ecliptic PlanetPosition(const BodyPositions& b, int body, double d) {
+// The planets' elements, and the Earth's, are of the fixed equinox of 1980 January 0.0, d
+// days before the instant; the result is carried on to the equinox of date.
+Ecliptic PlanetPosition(const BodyPositions& b, int body, double d, double t, int8_t precessFlag) {
   const Elements& el = kElements[body];
   const double m = el.dailyMotion * d + el.meanLongitude - el.perihelion;
   const double l = el.dailyMotion * d + el.meanLongitude + 2 * el.e * std::sin(m);
@@ -91,11 +101,12 @@ Ecliptic PlanetPosition(const BodyPositions& b, int body, double d) {
   const double den = bigR * std::sin(-delta);
   const double beta =
       den == 0.0 ? 0.0 : std::atan(rp * std::tan(psi) * std::sin(lambda - lp) / den);
-  return Ecliptic{lambda, beta};
+  const double ofDate = lambda + d / kDaysPerCentury * kPrecessionPerCentury;
+  return Ecliptic{ToChartEquinox(ofDate, t, precessFlag), beta};
 }
 
-// Uses the Sun's longitude as computed, before any precession drift.
-Ecliptic MoonPosition(const BodyPositions& b, double d) {
+// Uses the Sun's longitude of date, before any drift to the chart's equinox.
+Ecliptic MoonPosition(const BodyPositions& b, double d, double t, int8_t precessFlag) {
   const Elements& el = kElements[kMoon];
   const double ls = b.SunLongitude;
   const double ns = b.SunTrueAnomaly;
@@ -114,7 +125,7 @@ Ecliptic MoonPosition(const BodyPositions& b, double d) {
   const double np = n - 0.00279252680318 * std::sin(ns);
   const double lambda = np + std::atan2(std::sin(lpp - np) * el.cosI, std::cos(lpp - np));
   const double beta = std::asin(std::sin(lpp - np) * el.sinI);
-  return Ecliptic{lambda, beta};
+  return Ecliptic{ToChartEquinox(lambda, t, precessFlag), beta};
 }
 
 int16_t Component(double unit) {
@@ -145,10 +156,10 @@ Ecliptic BodyEcliptic(BodyPositions& b, int body, float days1980, double centuri
       EarthOrbit(b, d);
       return Ecliptic{};
     case kMoon:
-      return MoonPosition(b, d);
+      return MoonPosition(b, d, centuries2000, precessFlag);
     default:
       if (body < 0 || body >= kBodyCount) return Ecliptic{};
-      return PlanetPosition(b, body, d);
+      return PlanetPosition(b, body, d, centuries2000, precessFlag);
   }
 }
 

@@ -3,7 +3,9 @@
 // Sun from polynomials in centuries since 2000, the planets from mean elements of 1980.0
 // with a first-order equation of centre, the Moon from its 1980.0 elements with five
 // periodic terms. No light-time, aberration, nutation or parallax. Results are run-time
-// sky vectors (length 32760) in the equatorial frame of 2000, like the stars.
+// sky vectors (length 32760) in the chart's frame: that of 2000, like the stars, where the
+// chart is precessed, and the equator of date within 25 years of 2000 or with precession
+// off.
 #include <cstdint>
 
 #include "astro/view.hpp"

@@ -85,9 +85,12 @@ TEST(Bodies, SunAtTheStartOf2000) {
   EXPECT_LT(v.Y, 0);
 }
 
-// The Sun's longitude drifts back by T turns in 258 centuries only when the frame is
-// precessed too: the flag on and more than 25 years from 2000.
-TEST(Bodies, SunPrecessionDrift) {
+// Every body ends in the equinox of date (the planets' elements are of the fixed equinox of
+// 1980 January 0.0 and are carried on by d days of precession); then, where the chart is
+// precessed (the flag on and more than 25 years from 2000), each one drifts back with it by
+// T turns in 258 centuries. The Moon is worked out from the Sun's longitude of date, so the
+// flag moves it by the drift alone.
+TEST(Bodies, EveryBodyDriftsWithTheChartsEquinox) {
   struct Case {
     int8_t flag;
     double t;
@@ -100,33 +103,25 @@ TEST(Bodies, SunPrecessionDrift) {
       {0, -2.0, 0.0},  {1, 0.2500001, -0.2500001 * 2 * kPi / 258},
   };
   for (const Case& c : cases) {
-    BodyPositions b = Fresh();
-    const Ecliptic e = BodyEcliptic(b, kSun, 0.0f, c.t, c.flag);
-    EXPECT_NEAR(e.lambda - b.SunLongitude, c.drift, 1e-12) << int{c.flag} << " " << c.t;
+    const float d = static_cast<float>(c.t * 36525 + 7305.5);
+    BodyPositions on = Fresh(), off = Fresh();
+    for (int body : {kEarth, kSun, kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune,
+                     kPluto, kMoon}) {
+      const Ecliptic e = BodyEcliptic(on, body, d, c.t, c.flag);
+      const Ecliptic plain = BodyEcliptic(off, body, d, c.t, 0);
+      if (body == kEarth) continue;  // only its kept values, in the elements' equinox
+      EXPECT_NEAR(e.lambda - plain.lambda, c.drift, 1e-12)
+          << "body " << body << " flag " << int{c.flag} << " t " << c.t;
+      EXPECT_EQ(e.beta, plain.beta) << body;
+    }
+    EXPECT_NEAR(BodyEcliptic(on, kSun, d, c.t, c.flag).lambda - on.SunLongitude, c.drift, 1e-12);
   }
-  BodyPositions b = Fresh();
-  BodyEcliptic(b, kSun, 0.0f, 1.0, 1);
   // 2 pi / 258 radians is 1.395 degrees.
+  BodyPositions b = Fresh();
   EXPECT_NEAR(
       (BodyEcliptic(b, kSun, 0.0f, 1.0, 0).lambda - BodyEcliptic(b, kSun, 0.0f, 1.0, 1).lambda) /
           kDeg,
       1.3953, 1e-4);
-}
-
-// The Moon is referred to the Sun's longitude before the drift, so the flag cannot move it.
-TEST(Bodies, MoonIgnoresTheSunsPrecessionDrift) {
-  for (double t : {-1.5, 0.7, 3.0}) {
-    const float d = static_cast<float>(t * 36525 + 7306.0);
-    BodyPositions with = Fresh(), without = Fresh();
-    ComputeBody(with, kSun, d, t, 1);
-    ComputeBody(without, kSun, d, t, 0);
-    ASSERT_NE(with.BodyVector[kSun].X, without.BodyVector[kSun].X);
-    ComputeBody(with, kMoon, d, t, 1);
-    ComputeBody(without, kMoon, d, t, 0);
-    EXPECT_EQ(with.BodyVector[kMoon].X, without.BodyVector[kMoon].X) << t;
-    EXPECT_EQ(with.BodyVector[kMoon].Y, without.BodyVector[kMoon].Y) << t;
-    EXPECT_EQ(with.BodyVector[kMoon].Z, without.BodyVector[kMoon].Z) << t;
-  }
 }
 
 // The Earth only leaves its longitude and radius for the planets; its vector stays as it
@@ -166,8 +161,10 @@ TEST(Bodies, VectorsStayUnitLengthFromYearMinus30000To30000) {
 
 // A planet straight behind the Sun makes the latitude formula divide zero by zero; it is
 // then put on the ecliptic. The planet's projected heliocentric longitude l' is what it
-// shows from an Earth at the Sun's place (radius 0); the Earth is then put exactly at l'.
+// shows from an Earth at the Sun's place (radius 0), in the equinox of date; the Earth is
+// then put exactly at l' in the elements' equinox of 1980, 1000 days of precession before.
 TEST(Bodies, PlanetInLineWithTheSunLiesOnTheEcliptic) {
+  const double carry = 1000.0 / 36525.0 * 2 * kPi / 258;
   for (int body : {kMars, kPluto}) {
     BodyPositions b = Fresh();
     ComputeBody(b, kEarth, 1000.0f, -0.2, 1);
@@ -175,7 +172,7 @@ TEST(Bodies, PlanetInLineWithTheSunLiesOnTheEcliptic) {
     b.EarthRadius = 0.0;
     const double projected = BodyEcliptic(b, body, 1000.0f, -0.2, 1).lambda;
     b.EarthRadius = radius;
-    b.EarthLongitude = projected;
+    b.EarthLongitude = projected - carry;
     const Ecliptic inLine = BodyEcliptic(b, body, 1000.0f, -0.2, 1);
     EXPECT_EQ(inLine.beta, 0.0) << body;
     EXPECT_NEAR(inLine.lambda, projected, 1e-12) << body;
@@ -293,70 +290,95 @@ TEST(ErfaBodies, SunAgainstTheEarthEphemeris) {
   RecordProperty("worst_degrees", std::to_string(worst));
 }
 
-// The Moon against ERFA's (Meeus) lunar theory, 1800 to 2200, in the mean equator of date
-// (the Moon's elements are of the equinox of date). The theory keeps five of the periodic
-// terms; those left out (reduction to the ecliptic 0.11 degrees, 2D-2M' 0.06, 2D-M-M' 0.06,
-// 2D+M' 0.05, 2D-M 0.05, M'-M 0.04, parallactic 0.035 and smaller ones) add up to about
-// 0.45 degrees at worst and to 0.12 as a root mean square, so the median stays below 0.15.
-// Universal time is given to ERFA as its dynamical time: at most 3 minutes apart in these
-// centuries, 0.03 degrees of the Moon's motion. Days1980 once ran 0.02667 days (38 minutes)
-// behind the clock, and the Moon 0.35 degrees back along its path with it.
+// ERFA's direction (frame of 2000) taken into the frame the chart draws the bodies in: that
+// of 2000 where the chart is precessed, the mean equator of date within 25 years of 2000.
+void IntoChartFrame(double jd, double v[3]) {
+  if (std::fabs(jd - 2451545.0) > 0.25 * 36525.0) return;
+  double rp[3][3], ofDate[3];
+  eraPmat06(jd, 0.0, rp);
+  eraRxp(rp, v, ofDate);
+  eraCp(ofDate, v);
+}
+
+// The Moon against ERFA's (Meeus) lunar theory, in the chart's frame, 1800 to 2200 and two
+// far decades (the 1600s and 2390s). The theory keeps five of the periodic terms; those left
+// out (reduction to the ecliptic 0.11 degrees, 2D-2M' 0.06, 2D-M-M' 0.06, 2D+M' 0.05, 2D-M
+// 0.05, M'-M 0.04, parallactic 0.035 and smaller ones) add up to about 0.45 degrees at worst
+// and to 0.12 as a root mean square, so the median near 2000 stays below 0.15. Carried to
+// the frame of 2000 by the Sun's linear drift, the Moon stays on the ecliptic of date, which
+// turns 47 arcseconds a century from that of 2000: 0.015 |T| degrees more. Universal time
+// is given to ERFA as its dynamical time: a few minutes apart, 0.03 degrees of the Moon's
+// motion. Before, the Moon was never precessed (1.4 degrees a century off its stars) and
+// Days1980 ran 38 minutes behind the clock (0.35 degrees back along its path).
 TEST(ErfaBodies, MoonAgainstTheLunarTheory) {
   double worst = 0.0;
   std::vector<double> nearTwoThousand;
-  for (double jd = 2378496.5; jd < 2524593.5; jd += 1.37) {
+  auto check = [&](double jd) {
     const Instant at = InstantAt(jd);
     BodyPositions b = Fresh();
     ComputeBody(b, kSun, at.d, at.t, 1);
     ComputeBody(b, kMoon, at.d, at.t, 1);
-    double pvm[2][3], rp[3][3], moon[3];
+    double pvm[2][3];
     eraMoon98(jd, 0.0, pvm);
-    eraPmat06(jd, 0.0, rp);
-    eraRxp(rp, pvm[0], moon);
-    const double sep = SeparationDeg(b.BodyVector[kMoon], moon);
+    IntoChartFrame(jd, pvm[0]);
+    const double centuries = (jd - 2451545.0) / 36525.0;
+    const double sep = SeparationDeg(b.BodyVector[kMoon], pvm[0]);
     worst = std::fmax(worst, sep);
-    ASSERT_LT(sep, 0.45) << "JD " << jd;
-    if (std::fabs(jd - 2451545.0) < 50 * 365.25) nearTwoThousand.push_back(sep);
-  }
+    EXPECT_LT(sep, 0.45 + 0.015 * std::fabs(centuries)) << "JD " << jd;
+    if (std::fabs(centuries) < 0.5) nearTwoThousand.push_back(sep);
+  };
+  for (double jd = 2378496.5; jd < 2524593.5; jd += 1.37) check(jd);
+  for (double jd = 2305447.5; jd < 2309100.0; jd += 2.9) check(jd);  // 1600 to 1610
+  for (double jd = 2594129.5; jd < 2597782.0; jd += 2.9) check(jd);  // 2390 to 2400
   std::sort(nearTwoThousand.begin(), nearTwoThousand.end());
   EXPECT_LT(nearTwoThousand[nearTwoThousand.size() / 2], 0.15);
   RecordProperty("worst_degrees", std::to_string(worst));
 }
 
-// The planets against ERFA's planetary theory, 1900 to 2100, as seen among the stars (the
-// frame of 2000). The theory uses fixed mean elements of 1980.0 in a fixed equinox (near
-// that of 1980, 0.3 degrees from 2000's), a first-order equation of centre (the second-order
-// term 5/4 e^2 sin 2M left out: 3.0 degrees for Mercury, 0.6 Mars, 0.2 Jupiter and Saturn,
-// 0.15 Uranus), no perturbations (the great inequality alone moves Jupiter by 0.3 and
-// Saturn by 0.8 degrees; Uranus and Neptune pull each other by up to a degree), and the
-// same simplified Earth. Seen from the Earth a heliocentric error grows by r / distance:
-// up to 3.6 times for Mars at opposition, 2.6 for Venus at inferior conjunction. Hence a
-// bound per planet. Pluto is not in ERFA's theory.
+// The planets against ERFA's planetary theory, 1800 to 2200, in the chart's frame (ERFA's
+// Earth is its own, not the Earth-Moon barycentre). The theory uses fixed mean elements of
+// 1980 in the equinox of 1980, carried to that of date and then with the chart, a
+// first-order equation of centre (the second-order term 5/4 e^2 sin 2M left out: 3.0
+// degrees for Mercury, 0.6 Mars, 0.2 Jupiter and Saturn, 0.15 Uranus; Mercury's third-order
+// term adds 0.5), no perturbations (the great inequality alone moves Jupiter by 0.3 and
+// Saturn by 0.8 degrees; Uranus and Neptune pull each other by up to a degree, and their
+// mean longitudes of 1980 sit 0.8 and -0.55 degree from the mean planets), perihelia and
+// nodes fixed at their places of 1980 (0.1 degree a century), and the same simplified Earth.
+// Seen from the Earth a heliocentric error grows by r / distance: up to 3.6 times for Mars
+// at opposition, 2.8 for Venus at inferior conjunction. Hence a bound per planet. Venus,
+// on a nearly circular orbit, shows the equinox best: its median error is a few
+// hundredths of a degree, where the equinox of 1980 on the star field of 2000 put it 0.3
+// degree off. Pluto is not in ERFA's theory.
 TEST(ErfaBodies, PlanetsAgainstThePlanetaryTheory) {
   struct Planet {
     int body, erfa;
     double toleranceDeg;
   };
-  const Planet planets[] = {{kMercury, 1, 3.5}, {kVenus, 2, 0.8},  {kMars, 4, 3.0},
-                            {kJupiter, 5, 1.0}, {kSaturn, 6, 1.5}, {kUranus, 7, 1.0},
-                            {kNeptune, 8, 1.1}};
+  const Planet planets[] = {{kMercury, 1, 4.0}, {kVenus, 2, 0.8},  {kMars, 4, 3.0},
+                            {kJupiter, 5, 0.9}, {kSaturn, 6, 1.8}, {kUranus, 7, 1.2},
+                            {kNeptune, 8, 0.8}};
   double worst[kBodyCount] = {};
-  for (double jd = 2415020.5; jd < 2488070.5; jd += 5.3) {
+  std::vector<double> venus;
+  for (double jd = 2378496.5; jd < 2524593.5; jd += 5.3) {
     const Instant at = InstantAt(jd);
     BodyPositions b = Fresh();
     ComputeBody(b, kEarth, at.d, at.t, 1);
-    double earth[2][3];
-    ASSERT_EQ(eraPlan94(jd, 0.0, 3, earth), 0);
+    double pvh[2][3], pvb[2][3];
+    eraEpv00(jd, 0.0, pvh, pvb);
     for (const Planet& p : planets) {
       ComputeBody(b, p.body, at.d, at.t, 1);
       double pv[2][3], g[3];
       ASSERT_EQ(eraPlan94(jd, 0.0, p.erfa, pv), 0);
-      for (int i = 0; i < 3; ++i) g[i] = pv[0][i] - earth[0][i];
+      for (int i = 0; i < 3; ++i) g[i] = pv[0][i] - pvh[0][i];
+      IntoChartFrame(jd, g);
       const double sep = SeparationDeg(b.BodyVector[p.body], g);
       worst[p.body] = std::fmax(worst[p.body], sep);
-      ASSERT_LT(sep, p.toleranceDeg) << "body " << p.body << " JD " << jd;
+      EXPECT_LT(sep, p.toleranceDeg) << "body " << p.body << " JD " << jd;
+      if (p.body == kVenus) venus.push_back(sep);
     }
   }
+  std::sort(venus.begin(), venus.end());
+  EXPECT_LT(venus[venus.size() / 2], 0.05);
   for (const Planet& p : planets) {
     RecordProperty("worst_degrees_" + std::to_string(p.body), std::to_string(worst[p.body]));
   }

@@ -25,7 +25,8 @@ SkyVector Toward(double azimuthDeg, double altitudeDeg) {
                    static_cast<int16_t>(std::lround(32760.0 * std::sin(alt)))};
 }
 
-// Checked against the read-out's own altitude and azimuth of the same vector.
+// The altitude checked against the read-out's own of the same vector, the azimuth against
+// the one the vector was made from (rounding to 16 bits moves it by under 0.005 degree).
 TEST(Centring, AboveTheHorizonLooksStraightAtTheTarget) {
   const ViewFrame f = PlainFrame();
   const double cases[][2] = {{0.5, 10.0},   {45.0, 0.0},   {135.0, 60.0},
@@ -37,7 +38,7 @@ TEST(Centring, AboveTheHorizonLooksStraightAtTheTarget) {
     const double alt = AltitudeDegrees(DotVec(f.zenith, t));
     const HorizonPosition want = HorizonCoordinates(v, f);
     EXPECT_NEAR(alt, want.altitude, 1e-4);
-    EXPECT_NEAR(CentreAzimuth(t, f, false), want.azimuth, 1e-3);
+    EXPECT_NEAR(CentreAzimuth(t, f, false), c[0], 0.005);
   }
 }
 
@@ -55,7 +56,7 @@ TEST(Centring, NearTheMeridianTheAzimuthIsExact) {
         const SkyVector v{static_cast<int16_t>(std::lround(length * std::cos(alt) * std::cos(az))),
                           static_cast<int16_t>(std::lround(length * std::cos(alt) * std::sin(az))),
                           static_cast<int16_t>(std::lround(length * std::sin(alt)))};
-        double want = std::atan2(double{v.Y}, double{v.X}) * 180.0 / M_PI;
+        double want = std::atan2(static_cast<double>(v.Y), static_cast<double>(v.X)) * 180.0 / M_PI;
         if (want < 0) want += 360.0;
         const float got = CentreAzimuth(TargetDirection(v), f, false);
         EXPECT_NEAR(std::remainder(got - want, 360.0), 0.0, 0.01)

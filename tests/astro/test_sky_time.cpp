@@ -39,9 +39,9 @@ TEST(ComputeTime, Days1980AndCenturies) {
   const TimeValues v = AtGreenwich(1980, 0, 0);
   EXPECT_FLOAT_EQ(v.Days1980, 1.0f);  // days from 1980 January 0.0, the elements' epoch
   // Centuries count from J2000.0, JD 2451545.0: 2000 January 1 at 12h.
-  EXPECT_NEAR(v.Centuries2000, (2444238.5 - 2451545.0) / 36525.0, 1e-15);
+  EXPECT_NEAR(v.Centuries2000, (2444239.5 - 2451545.0) / 36525.0, 1e-15);
   EXPECT_DOUBLE_EQ(AtGreenwich(2000, 0, 0, 12).Centuries2000, 0.0);
-  EXPECT_DOUBLE_EQ(AtGreenwich(2100, 0, 1, 12).Centuries2000, 1.0);  // J2100.0, JD 2488070.0
+  EXPECT_DOUBLE_EQ(AtGreenwich(2100, 0, 0, 12).Centuries2000, 1.0);  // J2100.0, JD 2488070.0
 }
 
 // Julian calendar day count, written out independently for the years before the reform.
