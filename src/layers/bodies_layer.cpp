@@ -41,6 +41,15 @@ void DrawFigure(const BodyDraw& d, int x, int y, int size, int phase) {
   DrawChar(d.canvas, d.pen, d.geometry, d.at, g[3]);
 }
 
+// Far enough from the Moon to move a pixel at the smallest zoom, near enough that the
+// chart's curvature cannot turn the direction.
+constexpr double kSideStep = 3.0 * 3.141592653589793 / 180.0;
+
+SkyVector ToSkyVector(const double v[3]) {
+  return SkyVector{static_cast<int16_t>(32760.0 * v[0]), static_cast<int16_t>(32760.0 * v[1]),
+                   static_cast<int16_t>(32760.0 * v[2])};
+}
+
 }  // namespace
 
 void PlaceBody(BodyPositions& b, const BodyInstant& when, int body, bool recompute,
@@ -50,6 +59,38 @@ void PlaceBody(BodyPositions& b, const BodyInstant& when, int body, bool recompu
   if (body == kEarth) return;
   const ScreenPoint p = ProjectVector(b.BodyVector[body], basis, geometry, inflate);
   b.BodyScreen[body] = IsDrawable(p) ? BodyXY{p.x, p.y} : BodyXY{kOffChart, kOffChart};
+}
+
+int SunSideOfMoon(const BodyPositions& b, const ViewBasis& basis, const ScreenGeometry& geometry,
+                  bool inflate) {
+  const BodyXY moon = b.BodyScreen[kMoon];
+  if (moon.y >= kOffChart) return 0;
+  const SkyVector& mv = b.BodyVector[kMoon];
+  const SkyVector& sv = b.BodyVector[kSun];
+  const double m[3] = {mv.X / 32760.0, mv.Y / 32760.0, mv.Z / 32760.0};
+  const double s[3] = {sv.X / 32760.0, sv.Y / 32760.0, sv.Z / 32760.0};
+  // The direction toward the Sun in the sky's plane at the Moon.
+  const double along = s[0] * m[0] + s[1] * m[1] + s[2] * m[2];
+  double t[3] = {s[0] - along * m[0], s[1] - along * m[1], s[2] - along * m[2]};
+  const double n = std::sqrt(t[0] * t[0] + t[1] * t[1] + t[2] * t[2]);
+  if (n < 1e-6) return 0;
+  for (double& c : t) c /= n;
+  // Toward the Sun, or when that point is off the chart the other way, with the sign turned.
+  for (const int way : {1, -1}) {
+    double p[3];
+    for (int i = 0; i < 3; ++i)
+      p[i] = m[i] * std::cos(kSideStep) + way * t[i] * std::sin(kSideStep);
+    const ScreenPoint q = ProjectVector(ToSkyVector(p), basis, geometry, inflate);
+    if (!IsDrawable(q)) continue;
+    const int dx = way * (q.x - moon.x);
+    return dx > 0 ? 1 : (dx < 0 ? -1 : 0);
+  }
+  return 0;
+}
+
+int MoonFigure(int phase, int sunSide) {
+  if ((phase == 1 || phase == 3) && sunSide != 0) return sunSide > 0 ? 3 : 1;
+  return phase;
 }
 
 int SunMoonSize(float zoom) {
@@ -129,7 +170,8 @@ bool DrawBodies(const BodyDraw& d, BodyPositions& b, BodyLayerState& state,
   DrawBodySymbol(d, b, kVenus, 3, 0);
   const int s = SunMoonSize(d.Zoom);
   DrawBodySymbol(d, b, kSun, s, 0);
-  DrawBodySymbol(d, b, kMoon, s, MoonPhase(days));
+  DrawBodySymbol(d, b, kMoon, s,
+                 MoonFigure(MoonPhase(days), SunSideOfMoon(b, d.basis, d.geometry, d.inflate)));
   return true;
 }
 

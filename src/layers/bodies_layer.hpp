@@ -46,6 +46,17 @@ void PlaceBody(BodyPositions& b, const BodyInstant& when, int body, bool recompu
 // The Sun's and the Moon's symbol size for a zoom: 6 at 10, up to 13 above 60.
 int SunMoonSize(float zoom);
 
+// Which way the Sun lies from the Moon on the chart: +1 right, -1 left, 0 when the chart
+// cannot tell (the two in line, or straight above one another). Read from the projection of
+// a point a few degrees from the Moon toward the Sun, so that it holds for any place, any
+// direction of view and a mirrored chart.
+int SunSideOfMoon(const BodyPositions& b, const ViewBasis& basis, const ScreenGeometry& geometry,
+                  bool inflate);
+
+// The Moon's figure for its phase (0 full, 1 left half lit, 2 new, 3 right half lit) with the
+// lit half turned to the Sun's side; a side of 0 keeps the phase's own half.
+int MoonFigure(int phase, int sunSide);
+
 // One body at its BodyScreen position, with its tag when PlanetsMode is 2. Sizes 1..5 are
 // the planet glyphs, 6..13 the Sun and Moon figures of the given phase.
 void DrawBodySymbol(const BodyDraw& d, const BodyPositions& b, int body, int size, int phase);

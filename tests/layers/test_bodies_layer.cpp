@@ -36,6 +36,26 @@ struct BodyFixture {
     bodies.BodyScreen[kEarth] = BodyXY{kOffChart, kOffChart};
     LookAt(Vec3f{1, 0, 0}, 10.0f);
   }
+  // Centres the chart on a direction with the given direction up (its part across the line
+  // of sight), left = up x dir, turned round when mirrored.
+  void Orient(Vec3f dir, Vec3f upHint, bool mirror, float zoom) {
+    const double n =
+        std::sqrt(double{dir.x} * dir.x + double{dir.y} * dir.y + double{dir.z} * dir.z);
+    const double d[3] = {dir.x / n, dir.y / n, dir.z / n};
+    const double h = upHint.x * d[0] + upHint.y * d[1] + upHint.z * d[2];
+    double up[3] = {upHint.x - h * d[0], upHint.y - h * d[1], upHint.z - h * d[2]};
+    const double u = std::sqrt(up[0] * up[0] + up[1] * up[1] + up[2] * up[2]);
+    for (double& c : up) c /= u;
+    const double sign = mirror ? -1.0 : 1.0;
+    const Vec3f left{static_cast<float>(sign * (up[1] * d[2] - up[2] * d[1])),
+                     static_cast<float>(sign * (up[2] * d[0] - up[0] * d[2])),
+                     static_cast<float>(sign * (up[0] * d[1] - up[1] * d[0]))};
+    MakeViewBasis(
+        basis, left,
+        Vec3f{static_cast<float>(up[0]), static_cast<float>(up[1]), static_cast<float>(up[2])},
+        Vec3f{static_cast<float>(d[0]), static_cast<float>(d[1]), static_cast<float>(d[2])},
+        zoom * 0.1f, 1.0f, 1.0);
+  }
   // Centres the chart on a direction, north up.
   void LookAt(Vec3f dir, float zoom) {
     const double n =
@@ -341,6 +361,92 @@ TEST(BodiesLayer, FullMoonAndSunAtTheChartCentre) {
   EXPECT_NEAR(s.y, cy, 1);
   EXPECT_GT(f.CellShows(s.x - 4, s.y - 4, 0xA9, 5), 0);
   EXPECT_EQ(f.bodies.BodyScreen[kMoon].y, kOffChart);
+}
+
+Vec3f Normalised(double x, double y, double z) {
+  const double n = std::sqrt(x * x + y * y + z * z);
+  return Vec3f{static_cast<float>(x / n), static_cast<float>(y / n), static_cast<float>(z / n)};
+}
+
+SkyVector RunTime(const Vec3f& v) {
+  return SkyVector{static_cast<int16_t>(32760 * v.x), static_cast<int16_t>(32760 * v.y),
+                   static_cast<int16_t>(32760 * v.z)};
+}
+
+// The half figures light the half that faces the Sun on the chart, whatever the place, the
+// direction of view or the mirror: with north up (a northern observer facing south) east is
+// on the left, so the waxing Moon, east of the Sun, is lit on the right; with south up (a
+// southern observer facing north, or a northern one looking past the pole) and on a mirrored
+// chart it is the other way round. The Moon is away from the equator and the Sun 80 degrees
+// from it, a little north of due east or west, so no axis of the chart lines up with them.
+TEST(BodiesLayer, MoonLitOnTheSunsSide) {
+  struct View {
+    const char* name;
+    Vec3f up;
+    bool mirror;
+    int east;  // where east lies on the chart: -1 left, +1 right
+  };
+  const View views[] = {
+      {"north up", {0, 0, 1}, false, -1},
+      {"south up", {0, 0, -1}, false, 1},
+      {"north up, mirrored", {0, 0, 1}, true, 1},
+      {"south up, mirrored", {0, 0, -1}, true, -1},
+  };
+  const Vec3f moon = Normalised(0.8, 0.3, 0.5);
+  // East at the Moon: z x moon; north: moon x east.
+  const Vec3f e = Normalised(-moon.y, moon.x, 0.0);
+  const Vec3f n{moon.y * e.z - moon.z * e.y, moon.z * e.x - moon.x * e.z,
+                moon.x * e.y - moon.y * e.x};
+  const double a = 80.0 * M_PI / 180.0, tilt = 0.2;
+  for (const View& v : views) {
+    for (const int waxing : {1, 0}) {
+      // Waxing: the Moon east of the Sun, so the Sun lies to the Moon's west.
+      const double w = waxing ? -1.0 : 1.0;
+      const Vec3f sun = Normalised(moon.x * std::cos(a) + (w * e.x + tilt * n.x) * std::sin(a),
+                                   moon.y * std::cos(a) + (w * e.y + tilt * n.y) * std::sin(a),
+                                   moon.z * std::cos(a) + (w * e.z + tilt * n.z) * std::sin(a));
+      for (const float zoom : {10.0f, 40.0f}) {
+        BodyFixture f;
+        f.Orient(moon, v.up, v.mirror, zoom);
+        f.bodies.BodyVector[kMoon] = RunTime(moon);
+        f.bodies.BodyVector[kSun] = RunTime(sun);
+        const BodyInstant when{};
+        PlaceBody(f.bodies, when, kMoon, false, f.basis, f.geometry, false);
+        const int side = static_cast<int>(w) * v.east;
+        EXPECT_EQ(SunSideOfMoon(f.bodies, f.basis, f.geometry, false), side)
+            << v.name << (waxing ? ", waxing" : ", waning") << ", zoom " << zoom;
+        // The age picks the half figure of the northern view; the Sun's side overrules it.
+        const int agePhase = waxing ? 3 : 1;
+        EXPECT_EQ(MoonFigure(agePhase, side), side > 0 ? 3 : 1) << v.name;
+      }
+    }
+  }
+  // Full and new moons have no side; an undecided side keeps the age's half.
+  EXPECT_EQ(MoonFigure(0, 1), 0);
+  EXPECT_EQ(MoonFigure(2, -1), 2);
+  EXPECT_EQ(MoonFigure(3, 0), 3);
+  EXPECT_EQ(MoonFigure(1, 0), 1);
+}
+
+// The whole layer from a southern place: the waxing Moon (ten days old) with the Sun to its
+// west, on a chart with south up, shows the left-lit figure, where the age alone gave the
+// right-lit one.
+TEST(BodiesLayer, WaxingMoonSeenFromTheSouthIsLitOnTheLeft) {
+  const float days = static_cast<float>(4210.79 - 3.691323785 + 10.0);
+  ASSERT_EQ(MoonPhase(days), 3);
+  BodyFixture f;
+  const Vec3f moon = Normalised(0.8, 0.3, -0.5);
+  const Vec3f sun = Normalised(0.3, -0.8, -0.4);  // west of the Moon
+  f.Orient(moon, Vec3f{0, 0, -1}, false, 10.0f);
+  f.bodies.BodyVector[kMoon] = RunTime(moon);
+  f.bodies.BodyVector[kSun] = RunTime(sun);
+  // The positions are taken as they are: nothing is due for recomputing.
+  f.state.LastMoonDays = days;
+  f.state.LastPlanetDays = days;
+  DrawBodies(f.Draw(1, 10.0f), f.bodies, f.state, BodyInstant{days, 0.0, 1});
+  const BodyXY m = f.bodies.BodyScreen[kMoon];
+  ASSERT_LT(m.y, kOffChart);
+  EXPECT_GT(f.CellShows(m.x - 4, m.y - 4, 0xB2, 15), 0);  // size 6, left half lit
 }
 
 }  // namespace
