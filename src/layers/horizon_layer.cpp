@@ -1,5 +1,6 @@
 #include "layers/horizon_layer.hpp"
 
+#include <algorithm>
 #include <span>
 #include <string_view>
 
@@ -41,10 +42,13 @@ SkyVector ScaledVector(const Vec3f& v, double scale) {
   return SkyVector{Scaled(v.x, scale), Scaled(v.y, scale), Scaled(v.z, scale)};
 }
 
-// The point 5k degrees from `from` toward `to`, both at half length.
+// The point 5k degrees from `from` toward `to`, both at half length. Where the circle runs
+// close to an axis (the horizon near the poles) the lifted value can pass a word by a few
+// units: it is held at 32767, a few units short of the circle, rather than wrapped to the
+// far side of the sky. Held symmetrically so that the reflected half can negate it.
 int16_t Between(int from, int to, int k) {
   const int32_t m = from + int32_t{kChordFraction[k - 1]} * (to - from) / 16384;
-  return static_cast<int16_t>(int32_t{kLift[k - 1]} * m / 8192);
+  return static_cast<int16_t>(std::clamp(int32_t{kLift[k - 1]} * m / 8192, -32767, 32767));
 }
 
 SkyVector BetweenVectors(const int16_t (&from)[3], const int16_t (&to)[3], int k) {

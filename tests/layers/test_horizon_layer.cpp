@@ -144,6 +144,45 @@ TEST(BuildHorizon, MiddleStepOfEachQuarterByHand) {
   EXPECT_EQ(c[54].Y, -32760);  // west
 }
 
+// Near the poles the horizon lies close to the equator, and where a circle point runs along
+// the x or y axis its lifted chord value comes out a few units above 32767. Such a point must
+// stay on its side of the sky (a wrapped word puts it at the far side and opens a gap of two
+// segments): every point within a degree of the true circle, over a whole turn of the sky in
+// steps of a tenth of a degree, at latitudes from 72.5 up to both poles.
+TEST(BuildHorizon, PointsNearThePolesStayOnTheCircle) {
+  for (const double latitude : {72.5, 75.0, 80.0, 85.0, 90.0, -72.5, -90.0}) {
+    int bad = 0;
+    for (int tenth = 0; tenth < 3600; ++tenth) {
+      const double phi = latitude * M_PI / 180.0, lst = tenth * M_PI / 1800.0;
+      ViewFrame frame;
+      frame.northPoint = Vec3f{static_cast<float>(-std::sin(phi) * std::cos(lst)),
+                               static_cast<float>(-std::sin(phi) * std::sin(lst)),
+                               static_cast<float>(std::cos(phi))};
+      frame.eastPoint =
+          Vec3f{static_cast<float>(-std::sin(lst)), static_cast<float>(std::cos(lst)), 0.0f};
+      HorizonRecord h;
+      BuildHorizon(h, frame);
+      const Vec3f& n = frame.northPoint;
+      const Vec3f& e = frame.eastPoint;
+      for (int k = 0; k < kHorizonPoints; ++k) {
+        const SkyVector& p = h.HorizonCircle[k];
+        const double t = 5.0 * k * M_PI / 180.0;
+        const double cosine = ((std::cos(t) * n.x + std::sin(t) * e.x) * p.X +
+                               (std::cos(t) * n.y + std::sin(t) * e.y) * p.Y +
+                               (std::cos(t) * n.z + std::sin(t) * e.z) * p.Z) /
+                              std::hypot(static_cast<double>(p.X), static_cast<double>(p.Y),
+                                         static_cast<double>(p.Z));
+        if (cosine < std::cos(M_PI / 180.0) && bad++ < 3) {
+          ADD_FAILURE() << "latitude " << latitude << ", sky turned " << tenth / 10.0
+                        << " degrees: point " << k << " is (" << p.X << ", " << p.Y << ", " << p.Z
+                        << ")";
+        }
+      }
+    }
+    EXPECT_EQ(bad, 0) << "points off the circle at latitude " << latitude;
+  }
+}
+
 // Looking straight at each compass point on the horizon, its label stands just under the
 // chart centre: one letter 3 pixels left of the point, two letters 7, four pixels down, in
 // the horizon's colour 3. The opposite point is behind the viewer and would project to the
