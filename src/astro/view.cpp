@@ -41,17 +41,21 @@ Vec3f RotateToward(float a, Vec3f p, Vec3f q) {
   return CombineVec(a * kDegreesToRadians, p, q);
 }
 
+ViewScale ViewScaleFor(float zoomFactor, float aspectFactor, double displayAspect) {
+  ViewScale s;
+  s.askedX = zoomFactor * 4800.0f;
+  s.askedY = zoomFactor * 4800.0f;
+  if (displayAspect != 1.0) s.askedY = static_cast<float>(s.askedY / displayAspect);
+  s.askedY = s.askedY * aspectFactor;
+  s.drawnX = std::fmin(s.askedX, 32767.0f);
+  s.drawnY = std::fmin(s.askedY, 32767.0f);
+  return s;
+}
+
 void MakeViewBasis(ViewBasis& basis, Vec3f left, Vec3f up, Vec3f dir, float zoomFactor,
                    float aspectFactor, double displayAspect) {
-  float sx = zoomFactor * 4800.0f;
-  float sy = zoomFactor * 4800.0f;
-  if (displayAspect != 1.0) sy = static_cast<float>(sy / displayAspect);
-  sy = sy * aspectFactor;
-  // At the largest zoom with a tall aspect (or the printer's enlarged scale) a scale can pass
-  // 32767; the words would then wrap and scatter the chart. The scale is held at the largest
-  // that fits a word instead: the chart is slightly smaller than asked for, but whole.
-  sx = std::fmin(sx, 32767.0f);
-  sy = std::fmin(sy, 32767.0f);
+  const ViewScale scale = ViewScaleFor(zoomFactor, aspectFactor, displayAspect);
+  const float sx = scale.drawnX, sy = scale.drawnY;
   // Products of two floats are exact in double; only the truncation rounds.
   basis.RightX = ScaledWord(-static_cast<double>(left.x) * sx);
   basis.RightY = ScaledWord(-static_cast<double>(left.y) * sx);

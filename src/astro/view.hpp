@@ -44,6 +44,17 @@ struct ViewInputs {
 Vec3f CombineVec(double angle, const Vec3f& p, const Vec3f& q);
 // The same with a in degrees, reduced by quarter turns first.
 Vec3f RotateToward(float angleDegrees, Vec3f p, Vec3f q);
+// The scales of the projection words across and down (pixels per 2^-4 of a unit vector):
+// what the zoom and the aspect ask for, and what the words carry. At the largest zooms with
+// a tall aspect (or the printer's enlarged scale) a scale would pass 32767 and wrap the
+// words; it is held at 32767 instead, so the chart comes out slightly smaller than asked
+// for but whole. Whatever turns chart pixels back into the sky must use the drawn scales.
+struct ViewScale {
+  float askedX = 0.0f, askedY = 0.0f;
+  float drawnX = 0.0f, drawnY = 0.0f;
+};
+ViewScale ViewScaleFor(float zoomFactor, float aspectFactor, double displayAspect);
+
 // The nine projection words from the chart axes and the scale.
 void MakeViewBasis(ViewBasis& basis, Vec3f left, Vec3f up, Vec3f dir, float zoomFactor,
                    float aspectFactor, double displayAspect);

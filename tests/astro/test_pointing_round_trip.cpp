@@ -184,5 +184,60 @@ TEST(PointingRoundTrip, MessierObjectsByRecord) {
   }
 }
 
+// At the largest zooms with a tall aspect the drawing scale is held at 32767; pointing must
+// invert the scale the chart was drawn with. A point of the chart pointed at, projected again,
+// lands on the same pixel, across the window (a click centres what lies under the pointer).
+// The last chart asks for no held scale and shows the round trip holds there too.
+TEST(PointingRoundTrip, ChartPointsComeBackToTheirPixelsAtTheHighestZooms) {
+  const struct {
+    const char* name;
+    DisplayKind kind;
+    double displayAspect;
+    float zoomFactor, aspectFactor;
+  } charts[] = {
+      {"VGA zoom 65 aspect 1.25 (down held)", DisplayKind::Vga, 1.0, 6.5f, 1.25f},
+      {"SVGA zoom 60 aspect 1.22 (down held)", DisplayKind::Svga, 1.0, 6.0f, 1.21875f},
+      {"VGA zoom 70 (both held)", DisplayKind::Vga, 1.0, 7.0f, 1.0f},
+      {"VGA zoom 65 aspect 1 (nothing held)", DisplayKind::Vga, 1.0, 6.5f, 1.0f},
+  };
+  for (const auto& c : charts) {
+    SCOPED_TRACE(c.name);
+    const ScreenGeometry g = SetScreenGeometry(c.kind);
+    SkyTime time{2024, 2, 19, 21, 30.0f};
+    TimeValues values;
+    ViewInputs in;
+    in.Dir = 200.0f;
+    in.Elev = 35.0f;
+    in.Latitude = 42.3f;
+    in.ZoomFactor = c.zoomFactor;
+    in.AspectFactor = c.aspectFactor;
+    in.DisplayAspect = c.displayAspect;
+    ViewFrame frame;
+    ViewBasis basis;
+    ComputeView(time, values, frame, basis, in, true, 2);
+    PointingView view;
+    view.viewDir = frame.viewDir;
+    view.viewUp = frame.viewUp;
+    view.viewLeft = frame.viewLeft;
+    view.CentreX = g.CentreX;
+    view.CentreY = g.CentreY;
+    view.ZoomFactor = c.zoomFactor;
+    view.AspectFactor = c.aspectFactor;
+    view.DisplayAspect = c.displayAspect;
+    for (int dy = -200; dy <= 200; dy += 100) {
+      for (int dx = -300; dx <= 300; dx += 150) {
+        const auto x = static_cast<int16_t>(g.CentreX + dx),
+                   y = static_cast<int16_t>(g.CentreY + dy);
+        PointingState pointed;
+        PointToSky(pointed, x, y, view);
+        ASSERT_GE(pointed.PointerRA, 0.0) << dx << "," << dy;
+        const ScreenPoint back = ProjectVector(pointed.TargetVector, basis, g, false);
+        EXPECT_NEAR(back.x, x, 1) << "from " << dx << "," << dy;
+        EXPECT_NEAR(back.y, y, 1) << "from " << dx << "," << dy;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace caelorim
