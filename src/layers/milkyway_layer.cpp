@@ -27,6 +27,10 @@ void DrawMilkyWay(Canvas& c, ColourPen& pen, PenPoints& points, ViewBasis& basis
                   const ScreenGeometry& g, const MilkyWayOptions& o) {
   if (o.MilkyWay == 0) return;
   const bool filled = o.MilkyWay != 1;
+  // The fill runs over the whole canvas, and only the window is cleared between charts: what
+  // earlier charts left around it would bound or block the fill and make this chart depend
+  // on them.
+  if (filled) ClearOutsideWindow(c, g);
 
   // Filled: the contours bound the fill, so a contour leaving the visible side runs to the
   // canvas edge to keep its region closed. Outline only: two shades, ends left open.

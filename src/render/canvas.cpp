@@ -62,6 +62,21 @@ void ClearCanvas(Canvas& c, const ScreenGeometry& g) {
   ClearWindowPlane(c.plane[0], g);
 }
 
+void ClearOutsideWindow(Canvas& c, const ScreenGeometry& g) {
+  const int top = g.WindowTop, bottom = g.WindowTop + g.WindowHeight;
+  const int left = g.WindowLeft / 8, right = left + g.RowBytes;
+  for (uint8_t* p : c.plane) {
+    std::memset(p, 0, static_cast<size_t>(top) * kCanvasRowBytes);
+    for (int y = top; y < bottom; ++y) {
+      uint8_t* row = p + y * kCanvasRowBytes;
+      std::memset(row, 0, static_cast<size_t>(left));
+      std::memset(row + right, 0, static_cast<size_t>(kCanvasRowBytes - right));
+    }
+    std::memset(p + bottom * kCanvasRowBytes, 0,
+                static_cast<size_t>(kCanvasHeight - bottom) * kCanvasRowBytes);
+  }
+}
+
 void ClearStrip(Canvas& c) {
   for (uint8_t* p : c.plane) {
     std::memset(p + kStripFirstRow * kCanvasRowBytes, 0, 8 * kCanvasRowBytes);

@@ -42,6 +42,9 @@ struct ColourPen {
 ScreenGeometry SetScreenGeometry(DisplayKind kind);
 void ClearWindowPlane(uint8_t* plane, const ScreenGeometry& g);
 void ClearCanvas(Canvas& c, const ScreenGeometry& g);
+// Zeroes every plane around the window: the rows above and below it and the margins beside
+// it, the text strip included.
+void ClearOutsideWindow(Canvas& c, const ScreenGeometry& g);
 void ClearStrip(Canvas& c);
 void CopyStripToCanvas(Canvas& c, const ScreenGeometry& g, int x, int y, int widthBytes);
 void DrawCanvasFrame(Canvas& c);

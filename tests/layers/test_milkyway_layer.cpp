@@ -145,6 +145,46 @@ TEST(MilkyWay, HemisphereBoundAndFrameRemainOutsideTheWindow) {
   }
 }
 
+// A chart depends only on its own view: whatever earlier charts left around the window (only
+// the window is cleared between charts) neither bounds nor blocks the fill. Each view is drawn
+// on a fresh canvas, then again after the other views on one canvas cleared as the main loop
+// clears it, and after a canvas whose every bit around the window is set; the window must
+// come out the same each time.
+TEST(MilkyWay, FilledWindowDoesNotDependOnEarlierCharts) {
+  LayerCanvas reused;
+  for (const View& v : kViews) {
+    LayerCanvas fresh;
+    fresh.Look(v.ra, v.dec, 2.0f);
+    DrawMilkyWay(fresh.canvas, fresh.pen, fresh.points, fresh.basis, fresh.geometry, Mode(2));
+
+    reused.Look(v.ra, v.dec, 2.0f);
+    DrawMilkyWay(reused.canvas, reused.pen, reused.points, reused.basis, reused.geometry, Mode(2));
+
+    LayerCanvas soiled;
+    for (int y = 0; y < kCanvasHeight; ++y) {
+      for (int x = 0; x < kCanvasWidth; ++x) {
+        if (soiled.InWindow(x, y)) continue;
+        for (auto& plane : soiled.store) plane[y * kCanvasRowBytes + x / 8] |= 0x80u >> (x % 8);
+      }
+    }
+    soiled.Look(v.ra, v.dec, 2.0f);
+    DrawMilkyWay(soiled.canvas, soiled.pen, soiled.points, soiled.basis, soiled.geometry, Mode(2));
+
+    int reusedDiffer = 0, soiledDiffer = 0;
+    for (int y = 0; y < kCanvasHeight; ++y) {
+      for (int x = 0; x < kCanvasWidth; ++x) {
+        if (!fresh.InWindow(x, y)) continue;
+        const int want = PixelColour(fresh.canvas, x, y);
+        reusedDiffer += PixelColour(reused.canvas, x, y) != want;
+        soiledDiffer += PixelColour(soiled.canvas, x, y) != want;
+      }
+    }
+    EXPECT_EQ(reusedDiffer, 0) << v.name << " after the other views";
+    EXPECT_EQ(soiledDiffer, 0) << v.name << " around a soiled window";
+    ClearCanvas(reused.canvas, reused.geometry);
+  }
+}
+
 TEST(MilkyWay, PenIsAPlainColourAgainAfterTheFill) {
   LayerCanvas c;
   c.Look(17.76, -28.9);
