@@ -218,6 +218,62 @@ FIXED = {
 # Standard zones (hours east) where the database's differs from the clock the place keeps.
 ZONE_OVERRIDE = {
     "Dawson": -7,  # Dawson Creek keeps mountain standard time all year
+    "El Paso TX": -7,  # mountain time, as west Texas keeps it (the database says central)
+    "Evansville IN": -6,  # south-western Indiana keeps central time
+    "Pensacola FL": -6,  # the Florida panhandle west of the Apalachicola keeps central time
+    "San Juan PR": -4,  # Atlantic standard time all year
+}
+
+# Places whose database coordinates are coarse (Hong Kong lay a degree out, in the sea; Rio
+# de Janeiro 0.6 degree inland): the city centre from common gazetteers, as in FIXED. The
+# zone still comes from the database.
+COORDINATE_OVERRIDE = {
+    "Hong Kong": ((22, 17, "N"), (114, 10, "E")),
+    "Rio de Janeiro": ((22, 54, "S"), (43, 12, "W")),
+}
+
+# Every place's zone is compared with the band of longitudes its zone stands for (15 degrees
+# an hour, 7.5 degrees either side). A place outside its band is an outlier: either its zone
+# is wrong (correct it in ZONE_OVERRIDE) or its clock really is set that far from the sun,
+# and it is listed here after review, with the reason. The generator fails on an outlier that
+# is not listed, and on a listed place that is no longer one.
+ZONE_BAND_HALF_WIDTH = 0.5  # hours
+ZONE_BAND_REVIEWED = {
+    "Eastern time reaches west past 82.5 W (Ohio, Michigan, Indiana, Kentucky, Tennessee, "
+    "Georgia, Florida, Ontario)": {
+        "Ann Arbor MI", "Atlanta GA", "Chattanooga TN", "Cincinnati OH", "Columbus OH",
+        "Detroit MI", "Fort Wayne IN", "Grand Rapids MI", "Indianapolis IN", "Kalamazoo MI",
+        "Knoxville TN", "Lansing MI", "Lexington KY", "Louisville KY", "South Bend IN",
+        "Tallahassee FL", "Thunder Bay", "Toledo OH", "Windsor",
+    },
+    "Central time reaches west past 97.5 W (Texas, Oklahoma, North Dakota, Mexico)": {
+        "Amarillo TX", "Austin TX", "Bismarck ND", "Mexico City", "OklahomaCity OK",
+        "San Antonio TX",
+    },
+    "Saskatchewan keeps central standard time all year": {"Regina", "Saskatoon"},
+    "Mountain time reaches west past 112.5 W (Alberta, Idaho, north-east British Columbia)": {
+        "Boise ID", "Calgary Alta", "Dawson", "Edmonton Alta",
+    },
+    "Alaska keeps one zone from 130 W to 168 W": {"Anchorage AK", "Fairbanks AK", "Nome AK"},
+    "Hawaii lies just west of its band": {"Honolulu HI"},
+    "Chile and Argentina keep a zone an hour east of their band": {
+        "Buenos Aires", "La Silla Chile", "Santiago",
+    },
+    "Central European time reaches west to Spain, France, the Low Countries, Switzerland, "
+    "Algeria and Nigeria": {
+        "Algiers", "Amsterdam", "Barcelona", "Brussels", "Geneva", "Lagos", "Lyon", "Madrid",
+        "Marseille", "Paris",
+    },
+    "Greenwich time reaches west to Portugal, Morocco and Iceland": {
+        "Casablanca", "Lisbon", "Reykjavik",
+    },
+    "Moscow time reaches west to St. Petersburg": {"Leningrad"},
+    "East Africa time reaches west to Kenya": {"Nairobi"},
+    "Pakistan, India, Korea and the Russian Far East keep zones east of their bands": {
+        "Bombay", "Karachi", "Seoul", "Vladivostok",
+    },
+    "Singapore keeps the zone of its eastern neighbours": {"Singapore"},
+    "Australian central time reaches west past 127.5 E": {"Alice Springs", "Darwin"},
 }
 
 # Records the program has always carried, kept exactly: (word 0, latitude, longitude).
@@ -304,11 +360,54 @@ class CityDatabase:
         return nearest_minute(parse_angle(latitude)), nearest_minute(parse_angle(longitude)), zone
 
 
+def signed_minutes(latitude, longitude):
+    """Signed arc-minutes (north, east) from (degrees, arc-minutes, N/S) and (..., E/W)."""
+    (lat_d, lat_m, ns), (lon_d, lon_m, ew) = latitude, longitude
+    north = lat_d * 60 + lat_m
+    east = lon_d * 60 + lon_m
+    return (-north if ns == "S" else north), (-east if ew == "W" else east)
+
+
 def fixed_place(name):
-    (lat_d, lat_m, ns), (lon_d, lon_m, ew), zone = FIXED[name]
-    latitude = lat_d * 60 + lat_m
-    longitude = lon_d * 60 + lon_m
-    return (-latitude if ns == "S" else latitude), (-longitude if ew == "W" else longitude), zone
+    latitude, longitude, zone = FIXED[name]
+    return signed_minutes(latitude, longitude) + (zone,)
+
+
+def corrected_coordinates(name):
+    return signed_minutes(*COORDINATE_OVERRIDE[name])
+
+
+def zone_offset_hours(word0, west):
+    """How far a record's zone is set from its longitude's mean solar time: the zone less the
+    longitude in hours (15 degrees an hour), folded into -12..12 so that a zone of 12 hours
+    east and one of 12 west count as one. Within ZONE_BAND_HALF_WIDTH the place lies in its
+    zone's band."""
+    half_hours_east = -(word0 & 0x3F) % 48
+    if half_hours_east >= 24:
+        half_hours_east -= 48
+    east_hours = -west / 60.0 / 15.0
+    return (half_hours_east / 2.0 - east_hours + 12.0) % 24.0 - 12.0
+
+
+def zone_band_outliers(places):
+    """The names of the places (name, (word 0, latitude, longitude west)) that lie outside
+    the longitude band of their zone."""
+    return {name for name, (word0, _, west) in places
+            if abs(zone_offset_hours(word0, west)) > ZONE_BAND_HALF_WIDTH}
+
+
+def check_zone_bands(places, reviewed):
+    """Fails on an outlier that is not reviewed and on a reviewed place that is no outlier."""
+    listed = set().union(*reviewed.values()) if reviewed else set()
+    outliers = zone_band_outliers(places)
+    unreviewed = sorted(outliers - listed)
+    if unreviewed:
+        fail("zones outside their longitude band, to review: %s (correct the zone in "
+             "ZONE_OVERRIDE, or list the place in ZONE_BAND_REVIEWED with its reason)"
+             % ", ".join(unreviewed))
+    stale = sorted(listed - outliers)
+    if stale:
+        fail("reviewed as outside their zone's band but now inside it: %s" % ", ".join(stale))
 
 
 def record(name, latitude, east_longitude, zone_east):
@@ -349,7 +448,10 @@ def build():
         elif isinstance(entry, str) and entry in FIXED:
             words = record(name, *fixed_place(entry))
         else:
-            words = record(name, *database.find(*lookup_key(entry)[1:]))
+            found = database.find(*lookup_key(entry)[1:])
+            if name in COORDINATE_OVERRIDE:
+                found = corrected_coordinates(name) + found[2:]
+            words = record(name, *found)
         if name in PINNED:
             pinned = PINNED[name]
             if pinned[0] != words[0] or max(abs(p - w) for p, w in zip(pinned[1:], words[1:])) > 30:
@@ -358,10 +460,14 @@ def build():
         places.append((index, name, words))
 
     used = {name for _, name, _ in places}
-    for group in (FIXED, PINNED, HALF_HOUR, NO_DAYLIGHT_SAVING, ZONE_OVERRIDE):
+    reviewed = set().union(*ZONE_BAND_REVIEWED.values())
+    for group in (FIXED, PINNED, HALF_HOUR, NO_DAYLIGHT_SAVING, ZONE_OVERRIDE,
+                  COORDINATE_OVERRIDE, reviewed):
         stray = set(group) - used
         if stray:
             fail("names not in the list: %s" % sorted(stray))
+    check_zone_bands([(name, words) for index, name, words in places
+                      if index not in PAGE_SWITCHES], ZONE_BAND_REVIEWED)
     return places
 
 

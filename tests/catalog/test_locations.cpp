@@ -150,6 +150,32 @@ TEST(ApplyLocation, SetsPlaceZoneAndDaylightSavingRule) {
   }
 }
 
+// Four places keep a clock that the city database gets wrong, and two have coarse database
+// coordinates (Hong Kong a degree out in the sea, Rio 0.6 degree inland). The zones are the
+// standard time each keeps (hours west); the coordinates the city centres of common
+// gazetteers, within a tenth of a degree.
+TEST(ApplyLocation, CorrectedZonesAndCoordinates) {
+  struct Case {
+    const char* name;
+    float zone;
+    float latitude, longitude;  // degrees, north and west positive
+  };
+  const Case cases[] = {
+      {"El Paso TX", 7.0f, 31.76f, 106.49f},     // mountain time
+      {"Evansville IN", 6.0f, 37.97f, 87.57f},   // central time
+      {"Pensacola FL", 6.0f, 30.41f, 87.22f},    // central time
+      {"San Juan PR", 4.0f, 18.45f, 66.0f},      // Atlantic time
+      {"Hong Kong", -8.0f, 22.28f, -114.17f},    // Central, Victoria Harbour
+      {"Rio de Janeiro", 3.0f, -22.91f, 43.2f},  // Centro
+  };
+  for (const Case& c : cases) {
+    const Applied a = Apply(IndexOf(c.name));
+    EXPECT_EQ(a.live.TimeZone, c.zone) << c.name;
+    EXPECT_NEAR(a.live.Latitude, c.latitude, 0.1) << c.name;
+    EXPECT_NEAR(a.live.Longitude, c.longitude, 0.1) << c.name;
+  }
+}
+
 TEST(ApplyLocation, LongitudePastHalfACircleWestTurnsEast) {
   struct Case {
     int16_t word;

@@ -285,9 +285,9 @@ const LocationRecord LocationRecords[kLocationCount] = {
     {0x004C, 2495, 5617},  // 30 Des Moines IA
     {0x004A, 2540, 4983},  // 31 Detroit MI
     {0x004C, 2807, 5526},  // 32 Duluth MN
-    {0x004C, 1906, 6389},  // 33 El Paso TX
+    {0x004E, 1906, 6389},  // 33 El Paso TX
     {0x0050, 2643, 7386},  // 34 Eugene OR
-    {0x004A, 2278, 5254},  // 35 Evansville IN
+    {0x004C, 2278, 5254},  // 35 Evansville IN
     {0x0052, 3888, 8871},  // 36 Fairbanks AK
     {0x004C, 2813, 5807},  // 37 Fargo ND
     {0x004C, 2123, 5665},  // 38 Ft. Smith AR
@@ -330,7 +330,7 @@ const LocationRecord LocationRecords[kLocationCount] = {
     {0x004C, 2128, 5851},  // 75 OklahomaCity OK
     {0x004C, 2476, 5756},  // 76 Omaha NE
     {0x004A, 1713, 4883},  // 77 Orlando FL
-    {0x004A, 1825, 5233},  // 78 Pensacola FL
+    {0x004C, 1825, 5233},  // 78 Pensacola FL
     {0x004A, 2397, 4509},  // 79 Philadelphia PA
     {0x000E, 2007, 6724},  // 80 Phoenix AZ
     {0x004A, 2426, 4800},  // 81 Pittsburg PA
@@ -344,7 +344,7 @@ const LocationRecord LocationRecords[kLocationCount] = {
     {0x004C, 1766, 5909},  // 89 San Antonio TX
     {0x0050, 1963, 7029},  // 90 San Diego CA
     {0x0050, 2267, 7345},  // 91 SanFrancisco CA
-    {0x000A, 1107, 3960},  // 92 San Juan PR
+    {0x0008, 1107, 3960},  // 92 San Juan PR
     {0x004E, 2141, 6356},  // 93 Santa Fe NM
     {0x004A, 1925, 4866},  // 94 Savannah GA
     {0x0050, 2857, 7340},  // 95 Seattle WA
@@ -461,7 +461,7 @@ const LocationRecord LocationRecords[kLocationCount] = {
     {0x00A2, 368, 15195},  // 206 Djarkta
     {0x0060, 2395, 14617},  // 207 Beijing
     {0x0060, 1874, 14313},  // 208 Shanghai
-    {0x0060, 1305, 14700},  // 209 Hong Kong
+    {0x0060, 1337, 14750},  // 209 Hong Kong
     {0x0020, 877, 14340},  // 210 Manila
     {0x005E, 2255, 13980},  // 211 Seoul
     {0x005E, 2141, 13216},  // 212 Tokyo
@@ -481,7 +481,7 @@ const LocationRecord LocationRecords[kLocationCount] = {
     {0x00C8, 2006, 4240},  // 226 Santiago
     {0x00C6, 2060, 3510},  // 227 Buenos Aires
     {0x00C6, 1413, 2798},  // 228 Sao Paolo
-    {0x00C6, 1347, 2563},  // 229 Rio de Janeiro
+    {0x00C6, 1374, 2592},  // 229 Rio de Janeiro
     {0x000A, 544, 4763},  // 230 Panama City
     {0x000C, 730, 5176},  // 231 Managua
     {0x000C, 822, 5347},  // 232 San Salvador
