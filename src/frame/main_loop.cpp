@@ -56,7 +56,7 @@ void ShowChart(Program& p, platform::Pc& pc) {
   if (pointer) HidePointer(p, pc);
   CopyWindowToScreen(p, pc);
   if (pointer && p.flags.CentreCount != 0) {
-    SetPointerPosition(p.pointer, p.geometry.HalfWidth, p.geometry.HalfHeight);
+    SetPointerPosition(p.pointer, pc, p.geometry.HalfWidth, p.geometry.HalfHeight);
   }
   if (pointer) ShowPointer(p, pc);
   ClearCanvas(p.canvas, p.geometry);

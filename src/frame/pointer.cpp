@@ -126,7 +126,7 @@ PointerLimit PointerLimitFor(DisplayKind kind) {
 void ResetMouse(PointerState& ptr, const ScreenGeometry& g, platform::Pc& pc) {
   const platform::MouseResetResult r = platform::MouseReset(pc);
   ptr.MousePresent = static_cast<uint8_t>(r.status & 0xFF);
-  SetPointerPosition(ptr, g.HalfWidth, g.HalfHeight);
+  SetPointerPosition(ptr, pc, g.HalfWidth, g.HalfHeight);
 }
 
 std::pair<int16_t, int16_t> PollMouse(PointerState& ptr, DisplayKind kind, platform::Pc& pc) {
@@ -142,9 +142,10 @@ std::pair<int16_t, int16_t> PollMouse(PointerState& ptr, DisplayKind kind, platf
   return {ptr.PointerX, ptr.PointerY};
 }
 
-void SetPointerPosition(PointerState& ptr, int16_t x, int16_t y) {
+void SetPointerPosition(PointerState& ptr, platform::Pc& pc, int16_t x, int16_t y) {
   ptr.PointerX = x;
   ptr.PointerY = y;
+  if (ptr.MousePresent) platform::MousePointerPlaced(pc, x, y);
 }
 
 void ShowPointer(PointerState& ptr, DisplayKind kind, platform::Pc& pc) {

@@ -44,8 +44,9 @@ void ResetMouse(PointerState& ptr, const ScreenGeometry& g, platform::Pc& pc);
 // the display's limits. Without a mouse only MouseButtons is cleared.
 std::pair<int16_t, int16_t> PollMouse(PointerState& ptr, DisplayKind kind, platform::Pc& pc);
 
-// Moves the pointer without telling the driver.
-void SetPointerPosition(PointerState& ptr, int16_t x, int16_t y);
+// Moves the pointer without telling the driver; the host learns of it, so that the mouse
+// it follows goes on from the new place.
+void SetPointerPosition(PointerState& ptr, platform::Pc& pc, int16_t x, int16_t y);
 
 // Show polls the mouse, saves and whitens the 12 pixels at the new position and then
 // tests the centre for PointerOnDot; hide writes the saved pixels back; refresh is hide

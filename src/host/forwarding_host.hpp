@@ -13,6 +13,7 @@ class ForwardingHost : public Host {
   void Poll(platform::Pc& pc, bool waitForKey) override { inner_.Poll(pc, waitForKey); }
   void PollMouse(platform::Pc& pc) override { inner_.PollMouse(pc); }
   void TimeSliceReleased(platform::Pc& pc) override { inner_.TimeSliceReleased(pc); }
+  void PointerPlaced(platform::Pc& pc, int x, int y) override { inner_.PointerPlaced(pc, x, y); }
 
  private:
   Host& inner_;

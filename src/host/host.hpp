@@ -23,6 +23,10 @@ class Host {
   // look for its next command. Keys looked for before the next one come from inside a
   // command (a print watching for a key that stops it, say).
   virtual void TimeSliceReleased(platform::Pc&) {}
+  // The program put its own pointer at (x, y), in pixels of the screen shown, without the
+  // mouse moving (a click that centres the sky takes it to the centre). A host that makes
+  // motion counts out of absolute positions counts its next move from there.
+  virtual void PointerPlaced(platform::Pc&, int /*x*/, int /*y*/) {}
 };
 
 }  // namespace caelorim::host

@@ -39,10 +39,7 @@ class PointerTracker {
   // Mickeys that take the program's pointer to (x, y) on a screen of the given size.
   void MickeysTo(int x, int y, ScreenSize s, int& dx, int& dy) {
     if (s.width != size_.width || s.height != size_.height || !known_) {
-      size_ = s;
-      x_ = s.width / 2;  // where a mouse reset puts the pointer
-      y_ = s.height / 2;
-      known_ = true;
+      Place(s.width / 2, s.height / 2, s);  // where a mouse reset puts the pointer
     }
     const int tx = Clamp(x, 4, s.width - 6), ty = Clamp(y, 4, s.height - 6);
     dx = tx - x_;
@@ -50,6 +47,16 @@ class PointerTracker {
     x_ = tx;
     y_ = ty;
   }
+
+  // The program's pointer is at (x, y) once it has read the motion counts still pending.
+  void Place(int x, int y, ScreenSize s) {
+    size_ = s;
+    known_ = true;
+    x_ = Clamp(x, 4, s.width - 6);
+    y_ = Clamp(y, 4, s.height - 6);
+  }
+  int x() const { return x_; }
+  int y() const { return y_; }
 
  private:
   static int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }

@@ -62,4 +62,8 @@ MouseMotion MouseReadMotion(Pc& pc) {
   return motion;
 }
 
+void MousePointerPlaced(Pc& pc, int x, int y) {
+  if (pc.mouse.installed && pc.host != nullptr) pc.host->PointerPlaced(pc, x, y);
+}
+
 }  // namespace caelorim::platform

@@ -47,4 +47,8 @@ struct MouseMotion {
 };
 MouseMotion MouseReadMotion(Pc& pc);
 
+// Not a driver function, and the driver's counters and position stay as they are: tells the
+// host that the program has put its own pointer at (x, y) by itself.
+void MousePointerPlaced(Pc& pc, int x, int y);
+
 }  // namespace caelorim::platform

@@ -92,7 +92,7 @@ TEST(Find, EachKindOfObjectEndsAtTheChartCentreWithItsLayerOn) {
     p.settings.RealTime = 1;
     p.settings.FindPickPage = c.page;
     p.settings.FindPickCell = c.cell;
-    SetPointerPosition(p.pointer, 40, 40);
+    SetPointerPosition(p.pointer, *r.pc, 40, 40);
 
     SkyVector target{};
     const auto key = host::KeyFromName("f");

@@ -36,7 +36,7 @@ TEST(CentreOnPointer, ClickCentresThePointedSkyAndRightClickGoesBack) {
   ASSERT_NE(p.settings.MouseLevel, 0);
   ASSERT_NE(p.pointer.MousePresent, 0);
   Look(r, 123.75f, 30.6f);
-  SetPointerPosition(p.pointer, 200, 150);
+  SetPointerPosition(p.pointer, *r.pc, 200, 150);
   r.Pass({});  // the read-out points at the sky under the pointer
   const SkyVector pointed = p.pointing.TargetVector;
   const ScreenPoint before = r.Projected(pointed);
@@ -75,7 +75,7 @@ TEST(CentreOnPointer, WithoutTheReadOutTheClickPointsForItself) {
   p.settings.MouseLevel = 0;
   Look(r, 200.0f, 40.0f);
   p.pointing.TargetVector = SkyVector{};
-  SetPointerPosition(p.pointer, 500, 300);
+  SetPointerPosition(p.pointer, *r.pc, 500, 300);
   PointingState expected = p.pointing;
   PointToSky(expected, static_cast<int16_t>(500 + p.geometry.WindowLeft),
              static_cast<int16_t>(300 + p.geometry.WindowTop), PointingViewFrom(p));

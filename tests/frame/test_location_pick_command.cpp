@@ -56,7 +56,7 @@ TEST(LocationPickCommand, HidesThePointerWhileTheListIsUp) {
   h.p.settings.MouseLevel = 3;
   ResetMouse(h.p.pointer, h.p.geometry, h.pc);
   ASSERT_NE(h.p.pointer.MousePresent, 0);
-  SetPointerPosition(h.p.pointer, 300, 300);  // below the page's 200 rows
+  SetPointerPosition(h.p.pointer, h.pc, 300, 300);  // below the page's 200 rows
   ShowPointer(h.p, h.pc);
   ASSERT_EQ(ReadScreenPixel(h.pc, DisplayKind::Vga, 298, 298), 15);
   h.PushName("Esc");

@@ -26,8 +26,9 @@ class RecordingHost : public Host {
     platform::PushKey(pc, 0x1B, 0x01);
   }
   void TimeSliceReleased(platform::Pc&) override { ++slices; }
+  void PointerPlaced(platform::Pc&, int x, int y) override { placed = x * 1000 + y; }
 
-  int polls = 0, waits = 0, mousePolls = 0, slices = 0;
+  int polls = 0, waits = 0, mousePolls = 0, slices = 0, placed = 0;
 };
 
 TEST(KeyLoggingHost, PassesEveryCallOnAndLogsTheKeysOfEach) {
@@ -44,11 +45,13 @@ TEST(KeyLoggingHost, PassesEveryCallOnAndLogsTheKeysOfEach) {
     host.PollMouse(pc);
     host.TimeSliceReleased(pc);
     host.TimeSliceReleased(pc);
+    host.PointerPlaced(pc, 320, 240);
   }
   EXPECT_EQ(inner.polls, 2);
   EXPECT_EQ(inner.waits, 1);
   EXPECT_EQ(inner.mousePolls, 1);
   EXPECT_EQ(inner.slices, 2);
+  EXPECT_EQ(inner.placed, 320240);
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();

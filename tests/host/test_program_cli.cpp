@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "host/png_writer.hpp"
 #include "test_paths.hpp"
@@ -161,6 +162,34 @@ TEST_F(ProgramTest, KeyLogRunsEndWhenTheInputRunsOut) {
     std::getline(log, first);
     EXPECT_EQ(first, "68 23") << input;
   }
+}
+
+// A left click centres the sky and takes the pointer to the centre; the script's next
+// `mouse` step still puts the cross where it names.
+TEST_F(ProgramTest, MouseStepsPlaceTheCrossAfterACentringClick) {
+  Write("s.txt", "mouse 100 100\nclick left\npass 2\nmouse 200 150\npass 1\nshot s.png\nkey q\n");
+  const Result r = Run("--headless --clock=2024-03-20T21:30 --script=s.txt N");
+  ASSERT_EQ(r.status, 0) << r.out;
+  int w = 0, h = 0;
+  std::vector<uint32_t> pixels;
+  std::string error;
+  ASSERT_TRUE(host::ReadPng((dir_ / "s.png").string(), w, h, pixels, error)) << error;
+  ASSERT_EQ(w, 640);
+  // The cross: its twelve diagonal pixels in one colour (white, as the palette shows it),
+  // the pixels straight beside it in another.
+  const auto at = [&](int x, int y) { return pixels[y * w + x]; };
+  const auto crossAt = [&](int x, int y) {
+    const uint32_t colour = at(x - 2, y - 2);
+    if ((colour >> 8) == 0) return false;
+    for (int d = 2; d <= 4; ++d)
+      for (int sx : {-1, 1})
+        for (int sy : {-1, 1})
+          if (at(x + sx * d, y + sy * d) != colour) return false;
+    return at(x - 3, y) != colour && at(x + 3, y) != colour && at(x, y - 3) != colour &&
+           at(x, y + 3) != colour;
+  };
+  EXPECT_TRUE(crossAt(200, 150));
+  EXPECT_FALSE(crossAt(420, 290)) << "moved from where the click was, not from the centre";
 }
 
 }  // namespace

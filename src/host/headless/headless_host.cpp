@@ -17,6 +17,10 @@ void HeadlessHost::TimeSliceReleased(platform::Pc&) {
   if (idlePasses_ > 0) --idlePasses_;
 }
 
+void HeadlessHost::PointerPlaced(platform::Pc& pc, int x, int y) {
+  pointer_.Place(x + pc.mouse.mickeysX, y + pc.mouse.mickeysY, ScreenSizeOf(pc.video.layout));
+}
+
 void HeadlessHost::Poll(platform::Pc& pc, bool waitForKey) {
   // A click holds its button down for one pass: the program sees it at its next mouse poll.
   if (clickHeld_) {

@@ -18,6 +18,8 @@ class HeadlessHost : public Host {
   void PollMouse(platform::Pc&) override {}
   // A pass of the main loop has ended: it counts against a `pass N` step.
   void TimeSliceReleased(platform::Pc&) override;
+  // The next `mouse` step moves the pointer from there.
+  void PointerPlaced(platform::Pc& pc, int x, int y) override;
 
   // Saves the current screen; on failure reports on stderr and remembers it.
   bool SaveScreen(const platform::Pc& pc, const std::string& file);

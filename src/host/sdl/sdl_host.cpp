@@ -237,6 +237,24 @@ void SdlHost::MovePointer(platform::Pc& pc, int windowX, int windowY) {
   if (dx || dy) platform::MouseMove(pc, dx, dy);
 }
 
+void SdlHost::PointerPlaced(platform::Pc& pc, int x, int y) {
+  const ScreenSize s = ScreenSizeOf(pc.video.layout);
+  pointer_.Place(x + pc.mouse.mickeysX, y + pc.mouse.mickeysY, s);
+  // Only a pointer over the window is ours to move; one elsewhere takes the cross back to
+  // it when it comes in, as the move from the tracked place.
+  if (!mouse_ || SDL_GetMouseFocus() != window_) return;
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  const SDL_Rect r = ScreenRect();
+  if (ow <= 0 || oh <= 0 || r.w <= 0 || r.h <= 0) return;
+  // The first output pixel that MovePointer maps back onto the pixel, so that the motion
+  // event of the warp moves the program's pointer by nothing.
+  const int ox = r.x + (pointer_.x() * r.w + s.width - 1) / s.width;
+  const int oy = r.y + (pointer_.y() * r.h + s.height - 1) / s.height;
+  SDL_WarpMouseInWindow(window_, (ox * ww + ow - 1) / ow, (oy * wh + oh - 1) / oh);
+}
+
 void SdlHost::HandleKeyDown(platform::Pc& pc, const SDL_KeyboardEvent& key) {
   const SDL_Keycode sym = key.keysym.sym;
   const SDL_Keymod mod = static_cast<SDL_Keymod>(key.keysym.mod);

@@ -26,6 +26,8 @@ class SdlHost : public Host {
   void Poll(platform::Pc& pc, bool waitForKey) override;
   // The pointer is refreshed every pass: take what has arrived, but never wait here.
   void PollMouse(platform::Pc& pc) override;
+  // The system pointer goes where the program put its own, so the two stay together.
+  void PointerPlaced(platform::Pc& pc, int x, int y) override;
 
   // Shows the screen now if it changed (the program is about to shut down).
   void Flush(platform::Pc& pc);
