@@ -12,7 +12,7 @@ is the outline itself (contour 4 its northern edge, with the great rift in Aquil
 as a narrow inlet, contour 3 its southern edge); the envelope is that band widened by six
 degrees on either side (contour 1 north, contour 2 south). The small islands are left out:
 four contours are all the fill can separate. Each contour is simplified to its fixed number
-of points and starts at the point nearest its traditional starting place. Seeds are spread
+of points and starts at its point nearest its traditional starting place. Seeds are spread
 over each region by farthest-point sampling, away from every contour.
 """
 
@@ -31,8 +31,8 @@ UNIT = 32767
 ENVELOPE_WIDTH = 6.0  # degrees beyond the outline
 GRID_STEP = 0.5  # degrees, for the envelope's distance field
 GRID_BMAX = 32.0
-# Points per contour including the closing repeat of the first point, and where each starts
-# (right ascension in hours, declination in degrees).
+# Points per contour including the closing repeat of the first point, and the place each starts
+# nearest (right ascension in hours, declination in degrees).
 CONTOURS = [
     ("north envelope", 136, (19.42, 55.5)),
     ("south envelope", 201, (21.2, 20.0)),
@@ -537,6 +537,13 @@ def sky_vector(v):
     return tuple(round_half_away(UNIT * x) for x in v)
 
 
+def ra_dec_of(vector):
+    """Right ascension in hours and declination in degrees of a table point."""
+    x, y, z = vector
+    ra = (math.degrees(math.atan2(y, x)) / 15.0) % 24.0
+    return ra, math.degrees(math.atan2(z, math.hypot(x, y)))
+
+
 def emit(points, indent="    "):
     return wrap_items(["{%d, %d, %d}" % p for p in points], indent)
 
@@ -577,7 +584,11 @@ def main(argv):
         vectors = [sky_vector(gal_unit(l, b)) for l, b in gloop]
         vectors.append(vectors[0])
         assert len(vectors) == count
-        out.append("\n// %s, from %.2fh %+.1f\n" % (name.capitalize(), start[0], start[1]))
+        # The comment names the table's own first point, which lies up to START_TOLERANCE
+        # from the place asked for.
+        ra, dec = ra_dec_of(vectors[0])
+        out.append("\n// %s, from %.2fh %+.1f (its point nearest %.2fh %+.1f)\n" %
+                   (name.capitalize(), ra, dec, start[0], start[1]))
         out.append("const SkyVector MilkyWayContour%d[kMilkyWayContour%dPoints] = {\n" %
                    (index, index))
         out.append(emit(vectors))

@@ -336,8 +336,8 @@ def write(path, data):
         f.write(data)
 
 
-def stars_cpp(vectors, ranks):
-    out = [banner(inputs_text()),
+def stars_cpp(vectors, ranks, inputs):
+    out = [banner(inputs),
            "// Ranks 0..6999, brightest first: J2000 unit vectors times 32767.\n",
            '#include "catalog/star_catalogue.hpp"\n\nnamespace caelorim {\n\n',
            "const SkyVector BuiltInStars[kBuiltInStars] = {\n"]
@@ -361,8 +361,8 @@ def names_cpp():
     return "".join(out)
 
 
-def figures_cpp(table):
-    out = [banner(inputs_text()),
+def figures_cpp(table, inputs):
+    out = [banner(inputs),
            "// Line i joins the built-in stars FigureLines[0][i] and FigureLines[1][i] (ranks).\n",
            '#include "catalog/star_catalogue.hpp"\n\nnamespace caelorim {\n\n',
            "const uint16_t FigureGroups[kFigureGroupCount + 1] = {%s};\n\n"
@@ -397,13 +397,14 @@ def main(argv):
         vectors = build_vectors(ranks)
         rank_of = {s.index: r for r, s in enumerate(ranks)}
         table, _dropped = build_figures(hip_resolver(index, rank_of))
+        inputs = inputs_text()
     except inp.InputError as e:
         fail(str(e))
 
     gen = os.path.join(root, "src", "catalog", "generated")
-    write(os.path.join(gen, "stars_builtin.cpp"), stars_cpp(vectors, ranks))
+    write(os.path.join(gen, "stars_builtin.cpp"), stars_cpp(vectors, ranks, inputs))
     write(os.path.join(gen, "star_names.cpp"), names_cpp())
-    write(os.path.join(gen, "figures.cpp"), figures_cpp(table))
+    write(os.path.join(gen, "figures.cpp"), figures_cpp(table, inputs))
     sky8000 = records(vectors[BUILT_IN:BUILT_IN + FIRST_FILE])
     sky10000 = records(vectors[BUILT_IN + FIRST_FILE:TOTAL])
     assert len(sky8000) == 48000 and len(sky10000) == 60000

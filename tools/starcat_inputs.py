@@ -14,6 +14,7 @@ import hashlib
 import math
 import os
 import struct
+import subprocess
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 INPUTS = os.path.join(HERE, "inputs")
@@ -34,13 +35,49 @@ def require(path):
     return path
 
 
-def package_version(name):
-    """Version of a downloaded package, read from its .deb file name."""
-    debs = sorted(glob.glob(os.path.join(INPUTS, name + "_*.deb")))
-    if not debs:
-        return "unknown"
-    version = os.path.basename(debs[-1])[len(name) + 1:].rsplit("_", 1)[0]
-    return version.replace("%3a", ":")
+def package_version(name, inputs=INPUTS, system_root="/"):
+    """Version of an input package: from the name of its .deb in tools/inputs/, or, when the
+    inputs are the installed package's own files (tools/inputs/root a link to /), from the
+    package database."""
+    debs = sorted(glob.glob(os.path.join(inputs, name + "_*.deb")))
+    if debs:
+        version = os.path.basename(debs[-1])[len(name) + 1:].rsplit("_", 1)[0]
+        return version.replace("%3a", ":")
+    version = installed_version(name, os.path.join(inputs, "root"), system_root)
+    if version is None:
+        raise InputError(
+            "cannot tell which version of %s is in tools/inputs/root: keep its .deb in "
+            "tools/inputs/, or install the package and link tools/inputs/root to /" % name)
+    return version
+
+
+def dpkg_query(*args):
+    try:
+        run = subprocess.run(["dpkg-query"] + list(args), capture_output=True, text=True,
+                             check=False)
+    except OSError:
+        return None
+    return run.stdout if run.returncode == 0 else None
+
+
+def installed_version(name, root, system_root):
+    """The installed version of a package whose files under `root` are the installed files
+    themselves; None otherwise (not installed, or an unpacked copy that may differ)."""
+    status = dpkg_query("-W", "-f=${db:Status-Abbrev}|${Version}", name)
+    if status is None or not status.startswith("ii"):
+        return None
+    listed = dpkg_query("-L", name)
+    if listed is None:
+        return None
+    files = [p for p in listed.splitlines()
+             if p.startswith("/") and os.path.isfile(os.path.join(system_root, p[1:]))]
+    if not files:
+        return None
+    for path in files:
+        ours = os.path.join(root, path[1:])
+        if not os.path.isfile(ours) or not os.path.samefile(ours, os.path.join(system_root, path[1:])):
+            return None
+    return status.split("|", 1)[1].strip()
 
 
 def sha256(path):

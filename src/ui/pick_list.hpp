@@ -48,7 +48,7 @@ struct PickInput {
   std::function<void()> showPointer;
 };
 
-// The text of a cell of page 1..10; empty for an empty cell or one outside the page.
+// The whole name in a cell of page 1..10; empty for an empty cell or one outside the page.
 std::string_view PickCellText(int page, int cell);
 
 // Whether a cell of a Find page (1..8) has nothing in it.
@@ -57,7 +57,8 @@ bool FindCellEmpty(int page, int cell);
 // Draws page 1..10 into the canvas window, shows its top 200 rows and clears the window.
 void BuildPickPage(PickScreen& s, int page);
 
-// Repaints one cell on the screen, inverse when highlighted.
+// Repaints one cell on the screen, inverse when highlighted: its first 16 characters, and
+// what ran on beside it stays as the page showed it.
 void PutListCell(PickScreen& s, int cell, std::string_view text, bool highlight);
 
 // The Find list, starting on the remembered page and cell. Returns a Find code: 0..10 a

@@ -27,12 +27,6 @@ constexpr int kStarsPerPage = 100;
 // Body numbers down the first column of page 1: the Moon takes the Earth's place.
 constexpr int kPageOneBodies[kListedBodies] = {0, 1, 2, 10, 4, 5, 6, 7, 8, 9};
 
-std::string_view Cut(const char* text) {
-  if (text == nullptr) return {};
-  const std::string_view v(text);
-  return v.substr(0, std::min<size_t>(v.size(), kPickCellChars));
-}
-
 // The name in a cell, before the category names of the last column are added.
 const char* CellName(int page, int cell) {
   switch (page) {
@@ -83,15 +77,20 @@ std::string_view PickCellText(int page, int cell) {
   if (page >= 1 && page <= kFindPageCount && cell >= kFindFirstCategoryCell) {
     return FindCategories[cell - kFindFirstCategoryCell];
   }
-  return Cut(CellName(page, cell));
+  const char* name = CellName(page, cell);
+  return name ? std::string_view(name) : std::string_view();
 }
 
 void BuildPickPage(PickScreen& s, int page) {
+  // A name longer than its cell runs on into the cell beside it, up to the window's right
+  // edge; where that cell holds a name of its own, drawn after it, the name covers the rest.
   for (int cell = 0; cell < kPageCells; ++cell) {
     const std::string_view text = PickCellText(page, cell);
     if (text.empty()) continue;
-    DrawStringAtCell(s.canvas, s.pen, s.geometry, s.at, kPickCellChars * (cell / kPickRows),
-                     cell % kPickRows, text);
+    const int column = kPickCellChars * (cell / kPickRows);
+    const size_t room = static_cast<size_t>(std::max(0, s.geometry.WindowWidth / 8 - column));
+    DrawStringAtCell(s.canvas, s.pen, s.geometry, s.at, column, cell % kPickRows,
+                     text.substr(0, std::min(text.size(), room)));
   }
   // Only the rows the page covers go to the screen; the chart stays below them.
   ScreenGeometry top = s.geometry;

@@ -27,13 +27,14 @@ inline constexpr size_t kVideoPlane = 64 * 1024;
 struct PickRig {
   platform::Pc pc;
   TextCanvas t;
-  PickScreen screen{pc, t.canvas, t.pen, t.geometry, t.at, DisplayKind::Vga};
+  PickScreen screen;
   std::deque<uint16_t> keys;
   int keysRead = 0;
   int hides = 0, shows = 0;
   int colour;
 
-  explicit PickRig(int textColour = 13) : colour(textColour) {
+  explicit PickRig(int textColour = 13, DisplayKind kind = DisplayKind::Vga)
+      : t(kind), screen{pc, t.canvas, t.pen, t.geometry, t.at, kind}, colour(textColour) {
     SelectColour(t.pen, t.canvas, colour);
   }
 

@@ -48,9 +48,6 @@ TEST(FindPages, CellsHoldTheListedNames) {
       EXPECT_EQ(FindCellEmpty(c.page, c.cell), c.text.empty()) << c.page << "/" << c.cell;
     }
   }
-  for (int page = 1; page <= 10; ++page)
-    for (int cell = 0; cell < 125; ++cell)
-      EXPECT_LE(PickCellText(page, cell).size(), 16u) << page << "/" << cell;
 }
 
 // The page goes to the top 200 rows of the screen, every cell at (128 x column, 8 x row);
@@ -73,6 +70,43 @@ TEST(BuildPickPage, ShowsTheCellsAtTheirPlacesAndClearsTheCanvas) {
           ASSERT_EQ(screen[at], before[at]) << "row " << y;
         }
     EXPECT_TRUE(r.t.SamePlanes(testing::TextCanvas()));
+  }
+}
+
+// A name longer than its cell shows whole where the cell beside it is empty and the window
+// is wide enough; a name in the cell beside it covers the rest, and the window's right edge
+// cuts it.
+TEST(BuildPickPage, LongNamesRunOnBesideTheirCellUpToTheWindowEdge) {
+  int southernTriangle = -1;
+  for (int i = 0; i < kConstellationCount; ++i)
+    if (std::string_view(ConstellationTable[i].Name) == "Triangulum Australe")
+      southernTriangle = 25 + i;
+  ASSERT_GE(southernTriangle, 100) << "in the last column";
+  // Page 3: the cell beside Gamma (column 4) is empty, the one beside Delta is not.
+  const int gamma = 90, delta = 38;
+  ASSERT_EQ(PickCellText(3, gamma), "Gamma Cassiopeiae");
+  ASSERT_EQ(PickCellText(3, delta), "Delta Canis Major");
+  ASSERT_NE(PickCellText(3, delta + 25), "");
+  const struct {
+    DisplayKind kind;
+    int page, cell, cells;
+    std::string shown;
+  } cases[] = {
+      {DisplayKind::Svga, 1, southernTriangle, 19, "Triangulum Australe"},
+      {DisplayKind::Vga, 1, southernTriangle, 16, "Triangulum Austr"},
+      {DisplayKind::Vga, 3, gamma, 17, "Gamma Cassiopeiae"},
+      {DisplayKind::Vga, 3, delta, 16, "Delta Canis Majo"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    PickRig r(14, c.kind);
+    BuildPickPage(r.screen, c.page);
+    EXPECT_EQ(r.Screen(128 * (c.cell / 25), 8 * (c.cell % 25), c.cells),
+              Rendered(c.shown, 14, c.cells));
+    if (c.cell < 100 && !PickCellText(c.page, c.cell + 25).empty()) {
+      EXPECT_EQ(r.ScreenCell(c.cell + 25), Rendered(PickCellText(c.page, c.cell + 25), 14, 16));
+    }
+    EXPECT_TRUE(r.t.SamePlanes(testing::TextCanvas(c.kind))) << "nothing left outside the window";
   }
 }
 

@@ -4,7 +4,7 @@
 
 namespace caelorim {
 
-// North envelope, from 19.42h +55.5
+// North envelope, from 19.46h +55.4 (its point nearest 19.42h +55.5)
 const SkyVector MilkyWayContour1[kMilkyWayContour1Points] = {
     {6961, -17254, 26972}, {6613, -16339, 27622}, {6497, -15399, 28184}, {6569, -14674, 28552},
     {6904, -13427, 29081}, {7819, -12033, 29458}, {8633, -11229, 29548}, {8326, -10486, 29906},
@@ -46,7 +46,7 @@ const SkyVector MilkyWayContour1[kMilkyWayContour1Points] = {
     {6494, -18634, 26159}, {6961, -17254, 26972},
 };
 
-// South envelope, from 21.20h +20.0
+// South envelope, from 21.21h +20.4 (its point nearest 21.20h +20.0)
 const SkyVector MilkyWayContour2[kMilkyWayContour2Points] = {
     {22876, -20490, 11425}, {23038, -19813, 12262}, {23427, -18474, 13548}, {23532, -17904, 14120},
     {23673, -17471, 14424}, {23861, -16447, 15291}, {23777, -15520, 16355}, {23878, -14856, 16817},
@@ -102,7 +102,7 @@ const SkyVector MilkyWayContour2[kMilkyWayContour2Points] = {
     {22850, -20778, 10945}, {22876, -20490, 11425},
 };
 
-// South edge of the bright band, from 12.42h -71.5
+// South edge of the bright band, from 12.30h -73.8 (its point nearest 12.42h -71.5)
 const SkyVector MilkyWayContour3[kMilkyWayContour3Points] = {
     {-9131, -720, -31461}, {-8377, -1647, -31635}, {-8137, -2968, -31602}, {-8396, -3542, -31474},
     {-9167, -4526, -31131}, {-9295, -4902, -31036}, {-8944, -6203, -30906}, {-8199, -7400, -30850},
@@ -153,7 +153,7 @@ const SkyVector MilkyWayContour3[kMilkyWayContour3Points] = {
     {-9086, 830, -31471}, {-9131, -720, -31461},
 };
 
-// North edge of the bright band, from 15.90h -53.0
+// North edge of the bright band, from 15.97h -52.3 (its point nearest 15.90h -53.0)
 const SkyVector MilkyWayContour4[kMilkyWayContour4Points] = {
     {-10141, -17267, -25936}, {-10166, -17896, -25497}, {-10510, -18730, -24747},
     {-10483, -19915, -23815}, {-10536, -20790, -23032}, {-10750, -21247, -22509},
