@@ -19,6 +19,12 @@ for f in bin/caelorim share/caelorim/SKY8000.DAT share/caelorim/SKY10000.DAT \
   [ -f "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 
+# Every module the build made beside the program is installed too.
+for module in "$build"/*.so; do
+  [ -e "$module" ] || continue
+  [ -n "$(find "$prefix" -name "$(basename "$module")")" ] || { echo "not installed: $module" >&2; exit 1; }
+done
+
 # Every star the files hold ("End b"), on a fixed instant, with no display.
 chart() {  # chart PROGRAM OUT.png, run in an empty folder of its own
   local run
