@@ -1,6 +1,5 @@
 #include "astro/precession.hpp"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -18,7 +17,7 @@ namespace {
 constexpr double kArcsecondsToRadians = 0.0174532925199 / 3600.0;
 
 // The float just below 1 that keeps later arcsines defined.
-const float kAlmostOne = std::bit_cast<float>(uint32_t{0x3F7FFFEF});
+constexpr float kAlmostOne = 0x1.ffffdep-1f;  // bits 3F7FFFEF
 
 float ClampComponent(double c) {
   const float f = static_cast<float>(c);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace caelorim::host {
@@ -9,12 +11,29 @@ namespace caelorim::host {
 namespace {
 
 template <typename T>
+bool ParseAll(const char* begin, const char* end, T& out) {
+  auto [p, ec] = std::from_chars(begin, end, out);
+  return ec == std::errc() && p == end;
+}
+
+#if !defined(__cpp_lib_to_chars)
+// Some standard libraries (the WebAssembly one among them) parse only integers with
+// from_chars: a plain decimal goes through strtod there, exact in the C locale.
+bool ParseAll(const char* begin, const char* end, double& out) {
+  if (begin == end || std::strspn(begin, "0123456789.eE+-") != static_cast<size_t>(end - begin)) {
+    return false;
+  }
+  char* stop = nullptr;
+  out = std::strtod(begin, &stop);
+  return stop == end;
+}
+#endif
+
+template <typename T>
 bool ParseNumber(const std::string& s, T& out) {
   if (s.empty()) return false;
   const char* begin = s.data() + (s[0] == '+' ? 1 : 0);
-  const char* end = s.data() + s.size();
-  auto [p, ec] = std::from_chars(begin, end, out);
-  return ec == std::errc() && p == end;
+  return ParseAll(begin, s.data() + s.size(), out);
 }
 
 }  // namespace

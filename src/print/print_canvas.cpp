@@ -1,7 +1,5 @@
 #include "print/print_canvas.hpp"
 
-#include <bit>
-
 namespace caelorim {
 
 namespace {
@@ -18,7 +16,7 @@ constexpr char kReset[] = "\x1B\x40";
 constexpr char kEndLaser[] = "\x1B*rB\x0C";  // end raster graphics, eject the page
 
 // The 24-pin spacing is the float the scale was tuned with, kept to the bit.
-constexpr float kTwentyFourPinAspect = std::bit_cast<float>(0x3F5DDE16u);
+constexpr float kTwentyFourPinAspect = 0x1.bbbc2cp-1f;  // bits 3F5DDE16
 
 void PrintDotMatrix(int type, const uint8_t* window, bool lineFeeds, const PrinterLink& link) {
   const char* lineEnd = lineFeeds ? kLineFeedReturn : kReturn;

@@ -1,0 +1,29 @@
+# The program as a web page: caelorim.js (the loader), caelorim.wasm, caelorim.data (the
+# optional star files) and the page's own static files, all in CAELORIM_WEB_DIR. Nothing is
+# fetched from anywhere but that folder.
+set(CAELORIM_WEB_DIR "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the web page is assembled")
+file(MAKE_DIRECTORY "${CAELORIM_WEB_DIR}")
+
+add_executable(caelorim_web src/host/web/page_main.cpp src/host/web/page_host.cpp)
+target_link_libraries(caelorim_web PRIVATE caelorim_core)
+set_target_properties(caelorim_web PROPERTIES OUTPUT_NAME caelorim SUFFIX ".js"
+                                              RUNTIME_OUTPUT_DIRECTORY "${CAELORIM_WEB_DIR}")
+
+set(web_data_args "")
+foreach(f SKY8000.DAT SKY10000.DAT)
+  if(EXISTS "${CMAKE_SOURCE_DIR}/data/${f}")
+    list(APPEND web_data_args "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/${f}@/data/${f}")
+  endif()
+endforeach()
+
+# ASYNCIFY lets the main loop give the browser its turn from inside a wait (a sleep in the
+# host's idle poll) without turning the program inside out.
+target_link_options(caelorim_web PRIVATE
+  -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+  -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0 -lidbfs.js
+  "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','callMain']"
+  ${web_data_args})
+
+foreach(f index.html page.js page.css)
+  configure_file("${CMAKE_SOURCE_DIR}/src/host/web/${f}" "${CAELORIM_WEB_DIR}/${f}" COPYONLY)
+endforeach()

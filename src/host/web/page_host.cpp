@@ -1,0 +1,223 @@
+#include "host/web/page_host.hpp"
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "host/clock_time.hpp"
+#include "host/key_names.hpp"
+#include "host/web/browser_keys.hpp"
+#include "platform/pc.hpp"
+
+// The page's side (web/page.js) keeps the events and the canvas; these reach it.
+// clang-format off
+EM_JS(int, caelorim_next_event, (char* buffer, int size), {
+  const e = Module.caelorimEvents.shift();
+  if (e === undefined) return 0;
+  stringToUTF8(e, buffer, size);
+  return 1;
+});
+EM_JS(void, caelorim_show, (const uint8_t* rgba, int width, int height), {
+  Module.caelorimShow(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+EM_JS(void, caelorim_pass_ended, (int passes, int scriptDone), {
+  Module.caelorimPassEnded(passes, scriptDone !== 0);
+});
+// clang-format on
+
+namespace caelorim::host {
+
+namespace {
+
+constexpr double kFrameMs = 16;   // draw at most this often
+constexpr int kIdleWaitMs = 100;  // the longest wait once nothing has changed for a while
+
+std::vector<std::string_view> Words(std::string_view s, size_t count) {
+  std::vector<std::string_view> out;
+  while (out.size() + 1 < count) {
+    const auto space = s.find(' ');
+    if (space == std::string_view::npos) break;
+    out.push_back(s.substr(0, space));
+    s.remove_prefix(space + 1);
+  }
+  out.push_back(s);
+  return out;
+}
+
+int ToInt(std::string_view s) {
+  return std::atoi(std::string(s).c_str());
+}
+
+}  // namespace
+
+bool PageHost::ScreenChanged(const platform::Pc& pc) {
+  const platform::VideoCard& v = pc.video;
+  std::vector<uint8_t> now;
+  now.reserve(v.planes.size() + v.mono.size() + v.attr.size() + sizeof(v.dac) + 2);
+  now.insert(now.end(), v.planes.begin(), v.planes.end());
+  now.insert(now.end(), v.mono.begin(), v.mono.end());
+  now.insert(now.end(), v.attr.begin(), v.attr.end());
+  for (const auto& rgb : v.dac) now.insert(now.end(), rgb.begin(), rgb.end());
+  now.push_back(v.mode);
+  now.push_back(static_cast<uint8_t>(v.layout));
+  if (now == shownMemory_) return false;
+  shownMemory_.swap(now);
+  return true;
+}
+
+void PageHost::Present(platform::Pc& pc, bool force) {
+  const uint64_t generation = platform::VideoGeneration(pc);
+  const double now = emscripten_get_now();
+  if (!force && (generation == shownGeneration_ || now - lastPresentMs_ < kFrameMs)) return;
+  shownGeneration_ = generation;
+  // The pointer is taken off and put back every pass: same memory, no new frame.
+  if (!ScreenChanged(pc) && !force) return;
+  idlePolls_ = 0;
+  const platform::Image image = platform::ScanOut(pc);
+  frame_.resize(image.rgba.size() * 4);
+  for (size_t i = 0; i < image.rgba.size(); ++i) {
+    const uint32_t p = image.rgba[i];
+    frame_[i * 4 + 0] = static_cast<uint8_t>(p >> 24);
+    frame_[i * 4 + 1] = static_cast<uint8_t>(p >> 16);
+    frame_[i * 4 + 2] = static_cast<uint8_t>(p >> 8);
+    frame_[i * 4 + 3] = 255;
+  }
+  caelorim_show(frame_.data(), image.width, image.height);
+  shown_ = ScreenSize{image.width, image.height};
+  lastPresentMs_ = now;
+}
+
+void PageHost::HandleEvent(platform::Pc& pc, const char* event) {
+  const std::string_view e(event);
+  if (e.size() < 2) return;
+  switch (e[0]) {
+    case 'k': {  // k MODS CODE KEY: a keydown; MODS is shift 1, ctrl 2, alt 4, AltGr 8
+      const auto w = Words(e.substr(2), 3);
+      if (w.size() < 3) return;
+      const int m = ToInt(w[0]);
+      const auto key = KeyFromBrowser(
+          w[1], w[2], BrowserModifiers{(m & 1) != 0, (m & 2) != 0, (m & 4) != 0, (m & 8) != 0});
+      if (key) platform::PushKey(pc, key->character, key->scan);
+      break;
+    }
+    case 's':  // s FLAGS: the BIOS shift-status byte
+      platform::SetShiftFlags(pc, static_cast<uint8_t>(ToInt(e.substr(2))));
+      break;
+    case 'n':  // n NAME: a key by its name, from the page's key strip
+      if (const auto key = KeyFromName(e.substr(2))) {
+        platform::PushKey(pc, key->character, key->scan);
+      }
+      break;
+    case 'm': {  // m X Y: the pointer over the screen's pixel (X, Y)
+      const auto w = Words(e.substr(2), 2);
+      if (w.size() < 2) return;
+      int dx = 0, dy = 0;
+      pointer_.MickeysTo(ToInt(w[0]), ToInt(w[1]), ScreenSizeOf(pc.video.layout), dx, dy);
+      if (dx || dy) platform::MouseMove(pc, dx, dy);
+      break;
+    }
+    case 'b':  // b BUTTONS: left 1, right 2
+      platform::MouseSetButtons(pc, static_cast<uint16_t>(ToInt(e.substr(2))));
+      break;
+    case 'q':  // the page is going away
+      platform::RequestBreak(pc);
+      break;
+    default:
+      break;
+  }
+}
+
+bool PageHost::TakeEvents(platform::Pc& pc) {
+  char buffer[256];
+  bool any = false;
+  while (caelorim_next_event(buffer, sizeof buffer)) {
+    HandleEvent(pc, buffer);
+    any = true;
+  }
+  return any;
+}
+
+void PageHost::TimeSliceReleased(platform::Pc&) {
+  if (idlePasses_ > 0) --idlePasses_;
+  ++passes_;
+  caelorim_pass_ended(static_cast<int>(passes_), next_ >= steps_.size() && idlePasses_ == 0);
+}
+
+// The steps run as the headless host runs them, so that a chart given by its address is
+// the same chart, pixel for pixel.
+bool PageHost::PollScript(platform::Pc& pc, bool waitForKey) {
+  if (pc.keyboard.count > 0) return true;
+  if (idlePasses_ > 0) {
+    if (!waitForKey) return true;
+    idlePasses_ = 0;
+  }
+  using Kind = ScriptStep::Kind;
+  while (next_ < steps_.size()) {
+    const ScriptStep& s = steps_[next_++];
+    switch (s.kind) {
+      case Kind::Key:
+        platform::PushKey(pc, s.key.character, s.key.scan);
+        return true;
+      case Kind::Mouse: {
+        int dx = 0, dy = 0;
+        pointer_.MickeysTo(s.x, s.y, ScreenSizeOf(pc.video.layout), dx, dy);
+        platform::MouseMove(pc, dx, dy);
+        if (!waitForKey) return true;
+        break;
+      }
+      case Kind::Click:
+        platform::MouseSetButtons(pc,
+                                  s.button == 0 ? platform::kLeftButton : platform::kRightButton);
+        clickHeld_ = true;
+        if (!waitForKey) return true;
+        break;
+      case Kind::Pass:
+        if (waitForKey || s.count == 0) break;
+        idlePasses_ = s.count;
+        return true;
+      case Kind::ClockAdvance:
+        platform::AdvanceClock(pc, s.seconds);
+        break;
+      case Kind::ClockSet:
+        platform::SetClock(pc, ToDateTime(s.time));
+        break;
+      case Kind::Shot:
+        break;  // a page saves its screen from its own button
+    }
+  }
+  return false;
+}
+
+void PageHost::PollMouse(platform::Pc& pc) {
+  if (next_ < steps_.size() || idlePasses_ > 0) return;
+  TakeEvents(pc);
+}
+
+void PageHost::Poll(platform::Pc& pc, bool waitForKey) {
+  if (clickHeld_) {
+    platform::MouseSetButtons(pc, 0);
+    clickHeld_ = false;
+  }
+  if ((next_ < steps_.size() || idlePasses_ > 0) && PollScript(pc, waitForKey)) {
+    Present(pc, false);
+    // Let the page draw and breathe now and then while a long script runs.
+    if (passes_ % 8 == 0) emscripten_sleep(0);
+    return;
+  }
+  bool any = TakeEvents(pc);
+  Present(pc, false);
+  // Nothing came in: give the browser its turn until an event arrives or it is time for the
+  // next frame; once the screen has stood still for a while the waits grow longer.
+  while (!any || (waitForKey && pc.keyboard.count == 0)) {
+    emscripten_sleep(idlePolls_ < 30 ? static_cast<unsigned>(kFrameMs) : kIdleWaitMs);
+    ++idlePolls_;
+    if (TakeEvents(pc)) idlePolls_ = 0;
+    Present(pc, !any && waitForKey);
+    any = true;
+  }
+}
+
+}  // namespace caelorim::host

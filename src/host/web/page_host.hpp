@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "host/host.hpp"
+#include "host/screen_size.hpp"
+#include "host/script.hpp"
+
+namespace caelorim::host {
+
+// The program in a web page: the screen drawn into the page's canvas, the page's key, mouse
+// and button events turned into PC keyboard codes and mickeys, and the browser given back
+// its turn whenever the program waits, so that an idle page costs next to nothing. Steps
+// given with the page's address (keys, a script) are taken first, one per main-loop pass as
+// headless, and then the page's own input.
+class PageHost : public Host {
+ public:
+  explicit PageHost(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
+
+  void Poll(platform::Pc& pc, bool waitForKey) override;
+  void PollMouse(platform::Pc& pc) override;
+  void TimeSliceReleased(platform::Pc& pc) override;
+
+  // Shows the screen now (the program is about to shut down).
+  void Flush(platform::Pc& pc) { Present(pc, true); }
+
+ private:
+  // False once the steps are all taken: the page's input takes over.
+  bool PollScript(platform::Pc& pc, bool waitForKey);
+  bool TakeEvents(platform::Pc& pc);
+  void HandleEvent(platform::Pc& pc, const char* event);
+  void Present(platform::Pc& pc, bool force);
+  bool ScreenChanged(const platform::Pc& pc);
+
+  std::vector<ScriptStep> steps_;
+  size_t next_ = 0;
+  long idlePasses_ = 0;
+  bool clickHeld_ = false;
+  long passes_ = 0;
+
+  uint64_t shownGeneration_ = 0;
+  std::vector<uint8_t> shownMemory_;
+  std::vector<uint8_t> frame_;  // the canvas's pixels, R G B A
+  double lastPresentMs_ = -1e9;
+  int idlePolls_ = 0;
+  PointerTracker pointer_;
+  ScreenSize shown_;
+};
+
+}  // namespace caelorim::host

@@ -1,0 +1,228 @@
+#!/usr/bin/env python3
+"""The web page in real headless Chromium, against the native program.
+
+Usage: test_page.py WEB_DIR NATIVE_PROGRAM
+
+WEB_DIR is the built page (build/web), NATIVE_PROGRAM the native program whose headless
+screenshots and key log the page must reproduce. The page is served from 127.0.0.1 by a
+server this test starts and stops; the browser runs with a fresh profile of its own.
+"""
+import base64
+import os
+import shutil
+import socket
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.parse
+import urllib.request
+import zlib
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+WEB_DIR = None
+NATIVE = None
+
+
+def decode_png(data):
+    """(width, height, RGB bytes) of an 8-bit RGB or RGBA PNG, non-interlaced."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    pos, idat, width = 8, b"", None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert depth == 8 and colour in (2, 6) and interlace == 0, (depth, colour, interlace)
+            channels = 3 if colour == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = prev[i]
+            c = prev[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + b) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
+                line[i] = (line[i] + pred) & 0xFF
+        rows.append(bytes(line))
+        prev = line
+    pixels = b"".join(rows)
+    if channels == 4:
+        pixels = b"".join(pixels[i:i + 3] for i in range(0, len(pixels), 4))
+    return width, height, pixels
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def run_native(args, clock, keys, folder, extra=()):
+    cmd = [NATIVE, "--headless", *args.split(), "--clock=" + clock, "--keys=" + keys, *extra]
+    subprocess.run(cmd, cwd=folder, check=True, timeout=120, stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.port = free_port()
+        cls.server = subprocess.Popen(
+            [sys.executable, "-m", "http.server", str(cls.port), "--bind", "127.0.0.1",
+             "--directory", WEB_DIR],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
+        cls.base = "http://127.0.0.1:%d/" % cls.port
+        for _ in range(100):
+            try:
+                urllib.request.urlopen(cls.base, timeout=1).read()
+                break
+            except OSError:
+                time.sleep(0.1)
+        cls.profile = tempfile.mkdtemp(prefix="caelorim-chromium-")
+        options = Options()
+        options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
+        for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                    "--user-data-dir=" + cls.profile, "--window-size=1100,900",
+                    "--no-first-run", "--disable-extensions"):
+            options.add_argument(arg)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
+        cls.driver = webdriver.Chrome(service=service, options=options)
+        cls.driver.set_script_timeout(60)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.terminate()
+        cls.server.wait(timeout=10)
+        shutil.rmtree(cls.profile, ignore_errors=True)
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="caelorim-web-test-")
+
+    def tearDown(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    # -- the page ---------------------------------------------------------------------------
+
+    def open_page(self, **params):
+        self.driver.get(self.base + "?" + urllib.parse.urlencode(params, quote_via=urllib.parse.quote))
+        self.wait_settled()
+
+    def state(self):
+        return self.driver.execute_script("return window.caelorimState")
+
+    def wait_for(self, what, condition, timeout=60):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            s = self.state()
+            if s and condition(s):
+                return s
+            time.sleep(0.05)
+        self.fail("the page never got to %s: %s" % (what, self.state()))
+
+    def wait_settled(self, extra_passes=5):
+        """Until the address's steps are taken and a few more passes of the main loop ran."""
+        s = self.wait_for("the end of its steps", lambda s: s["ready"] and s["scriptDone"])
+        self.assertIsNone(s["ended"], "the program ended early")
+        passes = s["passes"]
+        self.wait_for("its next passes", lambda s: s["passes"] >= passes + extra_passes)
+        time.sleep(0.1)
+
+    def canvas(self):
+        url = self.driver.execute_script("return document.getElementById('canvas').toDataURL('image/png')")
+        return decode_png(base64.b64decode(url.split(",", 1)[1]))
+
+    def console_errors(self):
+        return [e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+
+    def press(self, *keys, hold=None):
+        chain = ActionChains(self.driver)
+        if hold:
+            chain.key_down(hold)
+        for k in keys:
+            chain.send_keys(k)
+        if hold:
+            chain.key_up(hold)
+        chain.perform()
+
+    def assertSameScreen(self, native, page, what):
+        self.assertEqual(native[:2], page[:2], what + ": screen size")
+        if native[2] != page[2]:
+            width = native[0]
+            diff = [i // 3 for i in range(len(native[2])) if native[2][i] != page[2][i]]
+            first = diff[0]
+            self.fail("%s: %d pixel values differ, the first at (%d, %d)"
+                      % (what, len(diff), first % width, first // width))
+
+    # -- the tests --------------------------------------------------------------------------
+
+    def test_chart_from_the_address_is_the_native_chart(self):
+        clock = "2024-03-20T21:00"
+        for args, keys in (("V", "h h z"), ("E", "z Right F3"), ("H", "s b")):
+            with self.subTest(args=args, keys=keys):
+                shot = os.path.join(self.folder, args + ".png")
+                run_native(args, clock, keys, self.folder, ["--screenshot=" + shot])
+                with open(shot, "rb") as f:
+                    native = decode_png(f.read())
+                self.driver.get_log("browser")
+                self.open_page(args=args, clock=clock, keys=keys)
+                self.assertSameScreen(native, self.canvas(), args)
+                self.assertEqual(self.console_errors(), [])
+
+    def test_real_keys_reach_the_codes_of_the_key_table(self):
+        # Each typed key and the key names the native program reads for it.
+        typed = [
+            ((Keys.LEFT,), Keys.CONTROL, "Ctrl-Left"),
+            ((Keys.F1,), Keys.ALT, "Alt-F1"),
+            ((Keys.TAB,), Keys.SHIFT, "Shift-Tab"),
+            ((Keys.HOME, "z"), None, "Home z"),
+            (("@",), None, "@"),
+            (("k",), Keys.ALT, "Alt-k"),
+        ]
+        names = " ".join(name for _, _, name in typed)
+        log = os.path.join(self.folder, "keys.log")
+        run_native("V", "2024-03-20T21:00", names, self.folder, ["--key-log=" + log])
+        with open(log) as f:
+            native = f.read().split("\n")
+        self.open_page(args="V", clock="2024-03-20T21:00", keylog="")
+        for keys, hold, _ in typed:
+            self.press(*keys, hold=hold)
+        expected = len(names.split())
+        script = "try { return Module.FS.readFile('/tmp/keys.log', {encoding: 'utf8'}); } catch (e) { return ''; }"
+        deadline = time.monotonic() + 30
+        page = []
+        while time.monotonic() < deadline:
+            page = [l for l in self.driver.execute_script(script).split("\n") if l]
+            if len(page) >= expected:
+                break
+            time.sleep(0.1)
+        self.assertEqual(page, native[:expected], names)
+
+
+if __name__ == "__main__":
+    WEB_DIR, NATIVE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
