@@ -1,6 +1,6 @@
 #include "frame/compute_view.hpp"
 
-#include "frame/chart_horizon.hpp"
+#include "frame/chart/horizon.hpp"
 
 namespace caelorim {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/commands_keys.hpp"
+#include "frame/commands/keys.hpp"
 #include "frame/input.hpp"
 #include "frame/program.hpp"
 

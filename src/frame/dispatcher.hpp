@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "frame/commands.hpp"
+#include "frame/commands/commands.hpp"
 
 namespace caelorim {
 

@@ -1,6 +1,6 @@
 // The Auto step, run at the end of every dispatcher call: one step of a fixed number of
 // minutes or days, of one sidereal day, or a look at the system clock in real-time mode.
-#include "frame/commands_time.hpp"
+#include "frame/commands/time.hpp"
 #include "frame/dispatcher.hpp"
 #include "frame/program.hpp"
 

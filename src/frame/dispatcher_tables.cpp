@@ -1,10 +1,10 @@
 // The dispatcher's two tables. A null command is a code the program recognises that has
 // no command of its own (Enter).
-#include "frame/commands_keys.hpp"
-#include "frame/commands_time.hpp"
+#include "frame/commands/find.hpp"
+#include "frame/commands/keys.hpp"
+#include "frame/commands/print.hpp"
+#include "frame/commands/time.hpp"
 #include "frame/dispatcher.hpp"
-#include "frame/find.hpp"
-#include "frame/print_command.hpp"
 #include "frame/slot_files.hpp"
 
 namespace caelorim {

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "catalog/locations.hpp"
-#include "frame/commands_support.hpp"
-#include "frame/commands_time.hpp"
+#include "frame/commands/support.hpp"
+#include "frame/commands/time.hpp"
 #include "frame/dispatcher.hpp"
 #include "frame/input.hpp"
 #include "frame/program.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "frame/command_line.hpp"
-#include "frame/commands.hpp"
+#include "frame/commands/commands.hpp"
 #include "frame/settings.hpp"
 
 namespace caelorim {

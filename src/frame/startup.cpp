@@ -2,10 +2,10 @@
 #include <cstdio>
 
 #include "catalog/locations.hpp"
-#include "frame/chart_bodies.hpp"
+#include "frame/chart/bodies.hpp"
 #include "frame/command_line.hpp"
-#include "frame/commands_support.hpp"
-#include "frame/commands_time.hpp"
+#include "frame/commands/support.hpp"
+#include "frame/commands/time.hpp"
 #include "frame/compute_view.hpp"
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"

@@ -2,7 +2,7 @@
 // calls and the mouse buttons.
 #include <gtest/gtest.h>
 
-#include "frame/commands_keys.hpp"
+#include "frame/commands/keys.hpp"
 #include "frame/pointer.hpp"
 #include "platform/mouse.hpp"
 #include "platform/video_bios.hpp"

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "frame/commands_keys.hpp"
+#include "frame/commands/keys.hpp"
 #include "frame/input.hpp"
 #include "frame/pointer.hpp"
 #include "platform/mouse.hpp"

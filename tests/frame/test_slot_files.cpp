@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "catalog/locations.hpp"
-#include "frame/commands_keys.hpp"
-#include "frame/commands_support.hpp"
+#include "frame/commands/keys.hpp"
+#include "frame/commands/support.hpp"
 #include "frame/slot_files.hpp"
 #include "platform/dos_clock.hpp"
 #include "platform/scan_out.hpp"

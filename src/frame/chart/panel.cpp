@@ -1,0 +1,73 @@
+#include "frame/chart/panel.hpp"
+
+#include "astro/nearest_body.hpp"
+#include "frame/compute_view.hpp"
+#include "frame/pointer.hpp"
+#include "render/nearest_object.hpp"
+#include "ui/help_column.hpp"
+
+namespace caelorim {
+
+PointingView PointingViewFrom(const Program& p) {
+  PointingView v;
+  v.viewDir = p.viewFrame.viewDir;
+  v.viewUp = p.viewFrame.viewUp;
+  v.viewLeft = p.viewFrame.viewLeft;
+  v.CentreX = p.geometry.CentreX;
+  v.CentreY = p.geometry.CentreY;
+  v.ZoomFactor = p.live.ZoomFactor;
+  v.AspectFactor = p.live.AspectFactor;
+  v.DisplayAspect = DisplayAspectFor(p.display.Kind);
+  v.Inflate = p.settings.Inflate != 0;
+  v.PrecessFlag = p.settings.PrecessFlag != 0;
+  v.Centuries2000 = p.timeValues.Centuries2000;
+  return v;
+}
+
+PointedObject IdentifyPointedObject(const Program& p) {
+  const PointingState& at = p.pointing;
+  if (p.settings.PlanetsMode != 0) {
+    const int body = NearestBody(at.PointedX, at.PointedY, p.bodies.BodyScreen);
+    if (body != kNoBody) return {PointedObject::Body, body};
+  }
+  const ChartPlacement chart{p.viewBasis, p.geometry, p.settings.Inflate != 0};
+  const int star = NearestStar(at, p.pointer.PointerOnDot != 0, p.settings.StarCount, chart);
+  if (star != 0) return {PointedObject::Star, star};
+  return {PointedObject::Messier, NearestMessier(at, chart)};
+}
+
+void DrawReadout(Program& p, platform::Pc& pc) {
+  const auto [x, y] = PollMouse(p.pointer, p.display.Kind, pc);
+  PointToSky(p.pointing, static_cast<int16_t>(x + p.geometry.WindowLeft),
+             static_cast<int16_t>(y + p.geometry.WindowTop), PointingViewFrom(p));
+  const ReadoutSettings s{p.settings.MouseLevel, p.settings.TextColour,
+                          p.settings.InverseText != 0};
+  const bool toScreen = p.display.StripToScreen != 0;
+  const bool drawsLines = s.mouseLevel != 0 && p.pointing.PointerRA >= 0.0;
+  // The lines may run under the pointer's cross: keep its saved pixels true to the screen.
+  if (toScreen && drawsLines) HidePointer(p, pc);
+  DrawReadout(p.canvas, p.pen, p.geometry, p.penPoints,
+              ReadoutTarget{pc, p.display.Kind, p.display.StripToScreen}, s, p.pointing,
+              p.viewFrame, [&p] { return IdentifyPointedObject(p); });
+  if (toScreen && drawsLines) ShowPointer(p, pc);
+}
+
+void DrawPanel(Program& p, platform::Pc& pc) {
+  const TimePlace place = TimePlaceFrom(p.settings, p.live);
+  PanelInputs in{p.settings, p.live, p.time};
+  in.daylightSaving = DaylightSaving(p.time.Year, p.timeValues.DayOfYear, place);
+  in.startupPhase = p.flags.StartupPhase != 0;
+  in.colourMemoryShort = p.display.ColourMemoryShort != 0;
+  PanelHooks hooks;
+  hooks.helpColumn = [&p] {
+    DrawHelpColumn(p.canvas, p.pen, p.geometry, p.penPoints, p.display.Kind, p.settings.HelpLevel,
+                   p.settings.InverseText != 0, p.settings.TextColour);
+  };
+  hooks.readout = [&p, &pc] {
+    p.display.StripToScreen = 0;
+    DrawReadout(p, pc);
+  };
+  DrawPanel(p.canvas, p.pen, p.geometry, p.penPoints, in, hooks);
+}
+
+}  // namespace caelorim
