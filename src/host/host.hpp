@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdio>
+#include <string>
 
 namespace caelorim::platform {
 struct Pc;
@@ -27,6 +29,11 @@ class Host {
   // mouse moving (a click that centres the sky takes it to the centre). A host that makes
   // motion counts out of absolute positions counts its next move from there.
   virtual void PointerPlaced(platform::Pc&, int /*x*/, int /*y*/) {}
+  // Something the user must know that the program's own screen does not show (a settings
+  // file that could not be saved, say): one line, said once per event.
+  virtual void Warn(const std::string& message) {
+    std::fprintf(stderr, "caelorim: %s\n", message.c_str());
+  }
 };
 
 }  // namespace caelorim::host

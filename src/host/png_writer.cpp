@@ -2,21 +2,12 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <memory>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/file_replacement.hpp"
 
 namespace caelorim::host {
-
-namespace {
-
-struct FileCloser {
-  void operator()(FILE* f) const {
-    if (f) std::fclose(f);
-  }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
-
-}  // namespace
 
 bool WritePng(const std::string& path, int width, int height, const std::vector<uint32_t>& rgba,
               std::string& error) {
@@ -24,11 +15,11 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
     error = "bad image size";
     return false;
   }
-  // Write to a temporary name and rename, so a failed write never leaves half a file.
-  const std::string temp = path + ".part";
-  File f(std::fopen(temp.c_str(), "wb"));
-  if (!f) {
-    error = "cannot create " + path;
+  // Written beside the old file and renamed over it, so a failed write never leaves half a
+  // file; a device or a link is never replaced by a picture.
+  platform::FileReplacement file(path);
+  if (file.stream() == nullptr) {
+    error = file.error();
     return false;
   }
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -40,13 +31,12 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
   }
   std::vector<png_byte> row(static_cast<size_t>(width) * 3);
   if (setjmp(png_jmpbuf(png))) {
+    const int why = errno;
     png_destroy_write_struct(&png, &info);
-    f.reset();
-    std::remove(temp.c_str());
-    error = "cannot write " + path;
+    error = path + ": " + std::strerror(why != 0 ? why : EIO);
     return false;
   }
-  png_init_io(png, f.get());
+  png_init_io(png, file.stream());
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -62,16 +52,8 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  if (std::fflush(f.get()) != 0) {
-    f.reset();
-    std::remove(temp.c_str());
-    error = "cannot write " + path;
-    return false;
-  }
-  f.reset();
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    error = "cannot write " + path;
+  if (!file.Commit()) {
+    error = file.error();
     return false;
   }
   return true;

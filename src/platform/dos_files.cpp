@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/file_replacement.hpp"
 #include "platform/pc.hpp"
 
 namespace caelorim::platform {
@@ -61,12 +62,10 @@ std::optional<size_t> ReadFileInto(Pc& pc, std::string_view name, uint8_t* dest,
 bool WriteWholeFile(Pc& pc, std::string_view name, std::span<const uint8_t> bytes) {
   CheckBreak(pc);
   if (!IsPlainFileName(name)) return false;
-  const std::filesystem::path path = pc.files.directory / std::string(name);
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) return false;
-  const bool written =
-      bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && written;
+  std::string error;
+  if (ReplaceFile(pc.files.directory / std::string(name), bytes, error)) return true;
+  WarnUser(pc, "could not save " + error);
+  return false;
 }
 
 }  // namespace caelorim::platform

@@ -26,8 +26,9 @@ bool IsPlainFileName(std::string_view name);
 // Opens name, reads at most count bytes into dest, closes; the number of bytes read, or
 // nothing when the file does not open. Checks for Ctrl-Break.
 std::optional<size_t> ReadFileInto(Pc& pc, std::string_view name, uint8_t* dest, size_t count);
-// Creates or truncates name in the current directory and writes the bytes; false when it
-// cannot be created or written. Checks for Ctrl-Break.
+// Replaces name in the current directory with the bytes, so that the file holds either its
+// old contents or the new ones whatever happens on the way; false, with a warning to the
+// user, when it cannot be written. Checks for Ctrl-Break.
 bool WriteWholeFile(Pc& pc, std::string_view name, std::span<const uint8_t> bytes);
 
 }  // namespace caelorim::platform

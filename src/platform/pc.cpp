@@ -1,5 +1,9 @@
 #include "platform/pc.hpp"
 
+#include <cstdio>
+
+#include "host/host.hpp"
+
 namespace caelorim::platform {
 
 Pc::Pc(const PcOptions& options) {
@@ -15,6 +19,14 @@ Pc::Pc(const PcOptions& options) {
   files.directory = options.directory;
   files.readFallbacks = options.readFallbacks;
   StartClock(*this, options.clock, options.clockStart);
+}
+
+void WarnUser(Pc& pc, const std::string& message) {
+  if (pc.host != nullptr) {
+    pc.host->Warn(message);
+  } else {
+    std::fprintf(stderr, "caelorim: %s\n", message.c_str());
+  }
 }
 
 }  // namespace caelorim::platform

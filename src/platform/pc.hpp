@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/ctrl_break.hpp"
@@ -56,5 +57,9 @@ struct Pc {
   // Asked for input whenever the program looks for it; nullptr means no input ever comes.
   host::Host* host = nullptr;
 };
+
+// Passes a warning to the host (to stderr when there is none): the DOS program fails
+// silently where a file cannot be written, but its user must not believe it was.
+void WarnUser(Pc& pc, const std::string& message);
 
 }  // namespace caelorim::platform
