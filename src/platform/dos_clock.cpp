@@ -1,5 +1,6 @@
 #include "platform/dos_clock.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -60,6 +61,20 @@ int64_t CurrentCentis(const DosClock& c) {
   return c.baseCentis;
 }
 
+// The clock keeps to the years the program can show: beyond them the date it hands over
+// would no longer fit the program's 16-bit year. It holds at either end.
+const int64_t kFirstCentis = ToCentis(DateTime{-30000, 1, 1, 0, 0, 0, 0});
+const int64_t kLastCentis = ToCentis(DateTime{30000, 12, 31, 23, 59, 59, 99});
+
+int64_t Held(int64_t centis) {
+  return std::clamp(centis, kFirstCentis, kLastCentis);
+}
+
+// Moves the clock so that it shows `centis` now, whatever its mode.
+void ShowFromNow(DosClock& c, int64_t centis) {
+  c.baseCentis += Held(centis) - CurrentCentis(c);
+}
+
 }  // namespace
 
 int64_t ToCentis(const DateTime& t) {
@@ -102,18 +117,21 @@ void StartClock(Pc& pc, ClockMode mode, const DateTime& start) {
 void SetClock(Pc& pc, const DateTime& t) {
   DosClock& c = pc.clock;
   c.since = std::chrono::steady_clock::now();
-  c.baseCentis = c.mode == ClockMode::Host ? ToCentis(t) - HostLocalCentis() : ToCentis(t);
+  c.baseCentis = c.mode == ClockMode::Host ? 0 : c.baseCentis;
+  ShowFromNow(c, ToCentis(t));
 }
 
 void AdvanceClock(Pc& pc, double seconds) {
-  // Beyond a few million years the calendar means nothing; refuse what would overflow.
-  if (!std::isfinite(seconds) || std::fabs(seconds) > 1e14) return;
-  pc.clock.baseCentis += static_cast<int64_t>(std::llround(seconds * 100.0));
+  if (std::isnan(seconds)) return;
+  // No step need be longer than the whole span, and within it the sum cannot overflow.
+  const double span = static_cast<double>(kLastCentis - kFirstCentis);
+  const auto step = static_cast<int64_t>(std::llround(std::clamp(seconds * 100.0, -span, span)));
+  ShowFromNow(pc.clock, Held(CurrentCentis(pc.clock)) + step);
 }
 
 DateTime Now(Pc& pc) {
   CheckBreak(pc);
-  return FromCentis(CurrentCentis(pc.clock));
+  return FromCentis(Held(CurrentCentis(pc.clock)));
 }
 
 }  // namespace caelorim::platform

@@ -137,6 +137,33 @@ TEST(DosClock, HostClockCanBeSetAndAdvanced) {
   EXPECT_EQ(t.hour, 6);
 }
 
+// The program keeps its year in 16 bits: however far the clock is pushed, in many steps of the
+// largest size a script allows or in one, every mode holds it at 30000 or -30000.
+TEST(DosClock, HoldsAtTheEndsOfTheYearsTheProgramCanShow) {
+  for (const ClockMode mode : {ClockMode::Frozen, ClockMode::Running, ClockMode::Host}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Pc pc({.clock = mode, .clockStart = {.year = 2024, .month = 3, .day = 20}});
+    for (int i = 0; i < 100000; ++i) AdvanceClock(pc, 1e12);
+    DateTime t = Now(pc);
+    EXPECT_EQ(t.year, 30000);
+    EXPECT_EQ(t.month, 12);
+    EXPECT_EQ(t.day, 31);
+    AdvanceClock(pc, -5400);  // and it comes back from the end at once
+    EXPECT_EQ(Now(pc).hour, 22);
+    AdvanceClock(pc, -1e300);
+    t = Now(pc);
+    EXPECT_EQ(t.year, -30000);
+    EXPECT_EQ(t.month, 1);
+    EXPECT_EQ(t.day, 1);
+    SetClock(pc, {.year = 32767, .month = 6, .day = 1});
+    EXPECT_EQ(Now(pc).year, 30000);
+    AdvanceClock(pc, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(Now(pc).year, 30000);
+    AdvanceClock(pc, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(Now(pc).year, 30000);
+  }
+}
+
 TEST(DosClock, CivilDatesRoundTripWithTheirWeekday) {
   // Weekdays from the calendar: 1970-01-01 Thursday, 2000-01-01 Saturday, 1582-10-15
   // Friday, 2100-03-01 Monday; a year before 1 keeps working.
