@@ -1,10 +1,6 @@
-#include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,12 +9,15 @@
 #include "frame/command_line.hpp"
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"
+#include "host/break_watcher.hpp"
 #include "host/clock_time.hpp"
 #include "host/headless/headless_host.hpp"
 #include "host/key_log.hpp"
 #include "host/options.hpp"
+#include "host/printable.hpp"
 #include "host/screenshot.hpp"
 #include "host/script.hpp"
+#include "host/script_file.hpp"
 #include "host/sdl/sdl_host.hpp"
 #include "host/user_folder.hpp"
 #include "platform/pc.hpp"
@@ -26,37 +25,23 @@
 namespace {
 
 using caelorim::host::HostOptions;
-using caelorim::host::ScriptStep;
 
-// The one thing a signal handler may reach: the break flag of the running PC.
-std::atomic<caelorim::platform::BreakState*>& BreakTarget() {
-  static std::atomic<caelorim::platform::BreakState*> target{nullptr};
-  return target;
-}
-
-extern "C" void OnInterrupt(int) {
-  if (auto* b = BreakTarget().load()) caelorim::platform::RequestBreak(*b);
-}
-
-bool LoadSteps(const HostOptions& o, std::vector<ScriptStep>& steps) {
+// The run's input, with the script checked to its last line first: a faulty line stops the
+// run before it starts. Nothing when the script cannot be used (the reason is on stderr).
+std::unique_ptr<caelorim::host::ScriptThenKeys> OpenInput(const HostOptions& o) {
+  using caelorim::host::Printable;
+  std::unique_ptr<caelorim::host::ScriptFile> script;
   if (o.scriptFile) {
-    std::ifstream in(*o.scriptFile, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "caelorim: cannot read script %s\n", o.scriptFile->c_str());
-      return false;
+    const std::string fault = caelorim::host::CheckScriptFile(*o.scriptFile);
+    if (fault.empty()) script = std::make_unique<caelorim::host::ScriptFile>(*o.scriptFile);
+    if (!fault.empty() || !script->ok()) {
+      std::fprintf(stderr, "caelorim: script %s: %s\n", Printable(*o.scriptFile).c_str(),
+                   (fault.empty() ? script->error() : fault).c_str());
+      return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto parsed = caelorim::host::ParseScript(text.str());
-    if (!parsed.error.empty()) {
-      std::fprintf(stderr, "caelorim: %s: %s\n", o.scriptFile->c_str(), parsed.error.c_str());
-      return false;
-    }
-    steps = std::move(parsed.steps);
   }
-  auto keys = caelorim::host::StepsFromKeyNames(o.keys);
-  steps.insert(steps.end(), keys.steps.begin(), keys.steps.end());
-  return true;
+  return std::make_unique<caelorim::host::ScriptThenKeys>(
+      std::move(script), caelorim::host::StepsFromKeyNames(o.keys).steps);
 }
 
 caelorim::platform::PcOptions PcOptionsFor(const HostOptions& o) {
@@ -75,30 +60,32 @@ caelorim::platform::PcOptions PcOptionsFor(const HostOptions& o) {
 }
 
 int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
-  std::vector<ScriptStep> steps;
-  if (!LoadSteps(o, steps)) return 2;
+  std::unique_ptr<caelorim::host::ScriptThenKeys> input = OpenInput(o);
+  if (!input) return 2;
+  caelorim::host::ScriptThenKeys& steps = *input;
 
   caelorim::platform::Pc pc(PcOptionsFor(o));
   std::unique_ptr<caelorim::host::SdlHost> window;
   std::unique_ptr<caelorim::host::HeadlessHost> scripted;
+  // Only a run that asked for a window and could not have one renders to the fall-back file.
+  bool fellBack = false;
   if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     std::fprintf(stderr, "caelorim: no display; rendering headless to %s instead\n",
                  fallbackShot.c_str());
-    headless = true;
+    headless = fellBack = true;
   }
   if (!headless) {
     window = std::make_unique<caelorim::host::SdlHost>();
     std::string error;
     if (!window->Open(o.fullscreen, !o.noMouse, error)) {
-      std::fprintf(stderr,
-                   "caelorim: no display (%s); rendering headless to caelorim.png instead\n",
-                   error.c_str());
+      std::fprintf(stderr, "caelorim: no display (%s); rendering headless to %s instead\n",
+                   error.c_str(), fallbackShot.c_str());
       window.reset();
-      headless = true;
+      headless = fellBack = true;
     }
   }
   if (headless) {
-    scripted = std::make_unique<caelorim::host::HeadlessHost>(std::move(steps));
+    scripted = std::make_unique<caelorim::host::HeadlessHost>(std::move(input));
     pc.host = scripted.get();
   } else {
     pc.host = window.get();
@@ -123,12 +110,12 @@ int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
     caelorim::platform::StartClock(pc, ClockMode::Frozen, caelorim::platform::Now(pc));
   }
 
-  BreakTarget().store(&pc.breaks);
-  std::signal(SIGINT, OnInterrupt);
-  std::signal(SIGTERM, OnInterrupt);
-
   auto program = std::make_unique<caelorim::Program>();
-  const std::string shot = o.screenshotFile ? *o.screenshotFile : (headless ? fallbackShot : "");
+  // Stopped before the window goes away, since it may wake it.
+  caelorim::host::BreakWatcher breakWatcher(pc.breaks, [&window] {
+    if (window) window->Wake();
+  });
+  const std::string shot = o.screenshotFile ? *o.screenshotFile : (fellBack ? fallbackShot : "");
   caelorim::RunProgram(*program, pc, o.programArgs, [&] {
     if (window) window->Flush(pc);
     if (!shot.empty()) {
@@ -139,7 +126,11 @@ int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
       }
     }
   });
-  BreakTarget().store(nullptr);
+  if (!steps.error().empty()) {
+    std::fprintf(stderr, "caelorim: script %s: %s\n",
+                 caelorim::host::Printable(*o.scriptFile).c_str(), steps.error().c_str());
+    return 2;
+  }
   if (scripted && scripted->AnyShotFailed()) return 1;
   return 0;
 }
@@ -147,6 +138,7 @@ int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  caelorim::host::BreakWatcher::BlockBreakSignals();
   std::vector<std::string> args(argv + 1, argv + argc);
   const auto parsed = caelorim::host::ParseHostOptions(args);
   if (!parsed.error.empty()) {

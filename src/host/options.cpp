@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "host/key_names.hpp"
+#include "host/printable.hpp"
 #include "manual_usage.hpp"
 
 namespace caelorim::host {
@@ -28,6 +29,14 @@ std::vector<std::string> SplitSpaces(const std::string& text) {
   std::string word;
   while (in >> word) out.push_back(word);
   return out;
+}
+
+// The clock counts in the Gregorian calendar, carried back before 1582 (a February 29 in a
+// year such as 1500 does not exist there).
+int DaysInClockMonth(int year, int month) {
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
 }  // namespace
@@ -63,8 +72,9 @@ std::optional<ClockTime> ParseClockTime(const std::string& text) {
              !ParseInt(time.substr(t2 + 1), c.second)) {
     return std::nullopt;
   }
-  if (c.year < -30000 || c.year > 30000 || c.month < 1 || c.month > 12 || c.day < 1 || c.day > 31 ||
-      c.hour < 0 || c.hour > 23 || c.minute < 0 || c.minute > 59 || c.second < 0 || c.second > 59) {
+  if (c.year < -30000 || c.year > 30000 || c.month < 1 || c.month > 12 || c.day < 1 ||
+      c.day > DaysInClockMonth(c.year, c.month) || c.hour < 0 || c.hour > 23 || c.minute < 0 ||
+      c.minute > 59 || c.second < 0 || c.second > 59) {
     return std::nullopt;
   }
   return c;
@@ -102,7 +112,7 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
     } else if (name == "--keys" && hasValue) {
       o.haveKeys = true;
       for (const std::string& k : SplitSpaces(value)) {
-        if (!KeyFromName(k)) return fail("unknown key name in --keys: " + k);
+        if (!KeyFromName(k)) return fail("unknown key name in --keys: " + Printable(k));
         o.keys.push_back(k);
       }
     } else if (name == "--script" && needValue()) {
@@ -113,7 +123,9 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
       o.keyLogFile = value;
     } else if (name == "--clock" && hasValue) {
       o.clock = ParseClockTime(value);
-      if (!o.clock) return fail("bad --clock value (want YYYY-MM-DDTHH:MM[:SS]): " + value);
+      if (!o.clock)
+        return fail("bad --clock value (want a real date, YYYY-MM-DDTHH:MM[:SS]): " +
+                    Printable(value));
     } else if (name == "--lpt1" && needValue()) {
       o.lpt1 = value;
     } else if (name == "--lpt2" && needValue()) {
@@ -121,11 +133,11 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
     } else if (name == "--memory" && hasValue) {
       int kb = 0;
       if (!ParseInt(value, kb) || kb < 0 || kb > 1024) {
-        return fail("bad --memory value (want 0..1024 KB): " + value);
+        return fail("bad --memory value (want 0..1024 KB): " + Printable(value));
       }
       o.memoryKb = static_cast<unsigned>(kb);
     } else {
-      return fail("unknown option: " + a);
+      return fail("unknown option: " + Printable(a));
     }
   }
   return r;

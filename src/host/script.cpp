@@ -6,6 +6,8 @@
 #include <cstring>
 #include <sstream>
 
+#include "host/printable.hpp"
+
 namespace caelorim::host {
 
 namespace {
@@ -38,87 +40,96 @@ bool ParseNumber(const std::string& s, T& out) {
 
 }  // namespace
 
+bool ParseScriptLine(std::string_view line, int lineNo, std::vector<ScriptStep>& steps,
+                     std::string& error) {
+  std::string rawLine(line);
+  if (!rawLine.empty() && rawLine.back() == '\r') rawLine.pop_back();
+  auto fail = [&](const std::string& why) {
+    error = why;
+    return false;
+  };
+  const auto hash = rawLine.find('#');
+  // A '#' key is written "key #" : only a '#' that starts a word after the command
+  // word would be a key, so comments are cut at a '#' that begins the line or follows
+  // a space outside a key step.
+  std::istringstream words(rawLine);
+  std::vector<std::string> w;
+  std::string word;
+  while (words >> word) w.push_back(word);
+  if (w.empty() || w[0][0] == '#') return true;
+  if (w[0] != "key" && hash != std::string::npos) {
+    std::istringstream cut(rawLine.substr(0, hash));
+    w.clear();
+    while (cut >> word) w.push_back(word);
+  }
+  ScriptStep step;
+  step.line = lineNo;
+  const std::string& cmd = w[0];
+  if (cmd == "key") {
+    if (w.size() < 2) return fail("key needs at least one key name");
+    for (size_t i = 1; i < w.size(); ++i) {
+      const auto code = KeyFromName(w[i]);
+      if (!code) return fail("unknown key name: " + Printable(w[i]));
+      step.kind = ScriptStep::Kind::Key;
+      step.key = *code;
+      steps.push_back(step);
+    }
+    return true;
+  }
+  if (cmd == "mouse") {
+    if (w.size() != 3 || !ParseNumber(w[1], step.x) || !ParseNumber(w[2], step.y) || step.x < 0 ||
+        step.y < 0 || step.x > 4096 || step.y > 4096) {
+      return fail("mouse needs two pixel coordinates: mouse X Y");
+    }
+    step.kind = ScriptStep::Kind::Mouse;
+  } else if (cmd == "click") {
+    if (w.size() != 2 || (w[1] != "left" && w[1] != "right")) {
+      return fail("click needs left or right");
+    }
+    step.kind = ScriptStep::Kind::Click;
+    step.button = w[1] == "left" ? 0 : 1;
+  } else if (cmd == "pass") {
+    if (w.size() != 2 || !ParseNumber(w[1], step.count) || step.count < 0 || step.count > 1000000) {
+      return fail("pass needs a count from 0 to 1000000");
+    }
+    step.kind = ScriptStep::Kind::Pass;
+  } else if (cmd == "clock") {
+    if (w.size() != 2) return fail("clock needs +SECONDS or YYYY-MM-DDTHH:MM[:SS]");
+    if (w[1][0] == '+') {
+      if (!ParseNumber(w[1], step.seconds) || !std::isfinite(step.seconds) || step.seconds > 1e12) {
+        return fail("bad clock step: " + Printable(w[1]));
+      }
+      step.kind = ScriptStep::Kind::ClockAdvance;
+    } else {
+      const auto t = ParseClockTime(w[1]);
+      if (!t) return fail("bad clock time: " + Printable(w[1]));
+      step.kind = ScriptStep::Kind::ClockSet;
+      step.time = *t;
+    }
+  } else if (cmd == "shot") {
+    if (w.size() != 2) return fail("shot needs one file name");
+    step.kind = ScriptStep::Kind::Shot;
+    step.file = w[1];
+  } else {
+    return fail("unknown step: " + Printable(cmd));
+  }
+  steps.push_back(step);
+  return true;
+}
+
 ScriptResult ParseScript(std::string_view text) {
   ScriptResult r;
-  std::istringstream in{std::string(text)};
-  std::string rawLine;
   int lineNo = 0;
-  auto fail = [&](const std::string& why) {
-    r.steps.clear();
-    r.error = "line " + std::to_string(lineNo) + ": " + why;
-    return r;
-  };
-  while (std::getline(in, rawLine)) {
-    ++lineNo;
-    if (!rawLine.empty() && rawLine.back() == '\r') rawLine.pop_back();
-    const auto hash = rawLine.find('#');
-    // A '#' key is written "key #" : only a '#' that starts a word after the command
-    // word would be a key, so comments are cut at a '#' that begins the line or follows
-    // a space outside a key step.
-    std::istringstream words(rawLine);
-    std::vector<std::string> w;
-    std::string word;
-    while (words >> word) w.push_back(word);
-    if (w.empty() || w[0][0] == '#') continue;
-    if (w[0] != "key" && hash != std::string::npos) {
-      std::istringstream cut(rawLine.substr(0, hash));
-      w.clear();
-      while (cut >> word) w.push_back(word);
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    std::string why;
+    if (!ParseScriptLine(line, ++lineNo, r.steps, why)) {
+      r.steps.clear();
+      r.error = "line " + std::to_string(lineNo) + ": " + why;
+      return r;
     }
-    ScriptStep step;
-    step.line = lineNo;
-    const std::string& cmd = w[0];
-    if (cmd == "key") {
-      if (w.size() < 2) return fail("key needs at least one key name");
-      for (size_t i = 1; i < w.size(); ++i) {
-        const auto code = KeyFromName(w[i]);
-        if (!code) return fail("unknown key name: " + w[i]);
-        step.kind = ScriptStep::Kind::Key;
-        step.key = *code;
-        r.steps.push_back(step);
-      }
-      continue;
-    }
-    if (cmd == "mouse") {
-      if (w.size() != 3 || !ParseNumber(w[1], step.x) || !ParseNumber(w[2], step.y) || step.x < 0 ||
-          step.y < 0 || step.x > 4096 || step.y > 4096) {
-        return fail("mouse needs two pixel coordinates: mouse X Y");
-      }
-      step.kind = ScriptStep::Kind::Mouse;
-    } else if (cmd == "click") {
-      if (w.size() != 2 || (w[1] != "left" && w[1] != "right")) {
-        return fail("click needs left or right");
-      }
-      step.kind = ScriptStep::Kind::Click;
-      step.button = w[1] == "left" ? 0 : 1;
-    } else if (cmd == "pass") {
-      if (w.size() != 2 || !ParseNumber(w[1], step.count) || step.count < 0 ||
-          step.count > 1000000) {
-        return fail("pass needs a count from 0 to 1000000");
-      }
-      step.kind = ScriptStep::Kind::Pass;
-    } else if (cmd == "clock") {
-      if (w.size() != 2) return fail("clock needs +SECONDS or YYYY-MM-DDTHH:MM[:SS]");
-      if (w[1][0] == '+') {
-        if (!ParseNumber(w[1], step.seconds) || !std::isfinite(step.seconds) ||
-            step.seconds > 1e12) {
-          return fail("bad clock step: " + w[1]);
-        }
-        step.kind = ScriptStep::Kind::ClockAdvance;
-      } else {
-        const auto t = ParseClockTime(w[1]);
-        if (!t) return fail("bad clock time: " + w[1]);
-        step.kind = ScriptStep::Kind::ClockSet;
-        step.time = *t;
-      }
-    } else if (cmd == "shot") {
-      if (w.size() != 2) return fail("shot needs one file name");
-      step.kind = ScriptStep::Kind::Shot;
-      step.file = w[1];
-    } else {
-      return fail("unknown step: " + cmd);
-    }
-    r.steps.push_back(step);
   }
   return r;
 }

@@ -28,6 +28,11 @@ struct ScriptResult {
   std::string error;  // "line N: ..." on failure
 };
 
+// One line of a script: its steps are added to steps; false, with the reason (without the
+// line number) in error, when the line is not a step.
+bool ParseScriptLine(std::string_view line, int lineNo, std::vector<ScriptStep>& steps,
+                     std::string& error);
+// A whole script held in memory (tests; files are read a line at a time by ScriptFile).
 ScriptResult ParseScript(std::string_view text);
 
 // The steps of a --keys list.

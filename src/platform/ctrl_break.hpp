@@ -29,6 +29,10 @@ void RequestBreak(Pc& pc) noexcept;
 // checking is off stays pending until checking is switched on again.
 void SetBreakChecking(Pc& pc, bool on);
 
+// A request is pending and checking is on, so the next check will take it up: a host that is
+// waiting for input stops waiting and lets it.
+bool BreakRequested(const Pc& pc);
+
 // Throws CtrlBreak (once per request) when a request is pending and checking is on.
 void CheckBreak(Pc& pc);
 

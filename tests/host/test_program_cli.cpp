@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -132,6 +133,12 @@ TEST_F(ProgramTest, HeadlessScreenshotHasTheDisplaysSize) {
   }
 }
 
+TEST_F(ProgramTest, HeadlessWritesNoPictureNobodyAskedFor) {
+  const Result r = Run("--headless --clock=2024-03-20T21:30 --keys=q N");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_FALSE(fs::exists(dir_ / "caelorim.png"));
+}
+
 TEST_F(ProgramTest, WithoutADisplayItRendersToCaelorimPng) {
   const Result r = Run("--clock=2024-03-20T21:30 N");
   EXPECT_EQ(r.status, 0);
@@ -190,6 +197,64 @@ TEST_F(ProgramTest, MouseStepsPlaceTheCrossAfterACentringClick) {
   };
   EXPECT_TRUE(crossAt(200, 150));
   EXPECT_FALSE(crossAt(420, 290)) << "moved from where the click was, not from the centre";
+}
+
+TEST_F(ProgramTest, ScreenshotsNeverReplaceALinkOrADevice) {
+  Write("real.png", "old");
+  fs::create_symlink("real.png", dir_ / "link.png");
+  fs::create_symlink("/dev/null", dir_ / "null.png");
+  Write("s.txt", "shot null.png\nkey q\n");
+  const Result r =
+      Run("--headless --clock=2024-03-20T21:30 --script=s.txt N --screenshot=link.png");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.png"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "null.png"));
+  int w = 0, h = 0;
+  std::vector<uint32_t> pixels;
+  std::string error;
+  EXPECT_TRUE(host::ReadPng((dir_ / "real.png").string(), w, h, pixels, error)) << error;
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  // Nothing but the three names is left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 4);
+}
+
+TEST_F(ProgramTest, BadCommandLinesAreOneClearLineAndStatusTwo) {
+  fs::create_directory(dir_ / "folder");
+  Write("garbage.txt", std::string("\x01\x1b[2J\xff\xfe key\n", 11));
+  Write("long.txt", "key h\n" + std::string(5000, 'k') + "\n");
+  const struct {
+    const char* args;
+    const char* says;
+  } cases[] = {
+      {"--clock=2024-02-30T12:00", "bad --clock value"},
+      {"--clock=2023-02-29T12:00", "bad --clock value"},
+      {"--clock=2024-04-31T12:00", "bad --clock value"},
+      {"--clock=1900-02-29T00:00", "bad --clock value"},
+      {"--script=folder", "script folder: is a directory"},
+      {"--script=garbage.txt", "line 1: unknown step: \\x01\\x1B[2J\\xFF\\xFE"},
+      {"--script=long.txt", "line 2: longer than 4096 characters"},
+      {"--keys=\"$(printf '\\007')\"", "unknown key name in --keys: \\x07"},
+  };
+  for (const auto& c : cases) {
+    const Result r = Run(std::string("--headless ") + c.args + " N");
+    EXPECT_EQ(r.status, 2) << c.args;
+    // The first line says it all (an option's fault is followed by a pointer to --help).
+    EXPECT_NE(r.out.substr(0, r.out.find('\n')).find(c.says), std::string::npos)
+        << c.args << ": " << r.out;
+    EXPECT_LE(std::count(r.out.begin(), r.out.end(), '\n'), 2) << r.out;
+    for (const char ch : r.out) EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7F)) << c.args;
+  }
+  // Real leap days are taken.
+  EXPECT_EQ(Run("--headless --clock=2024-02-29T12:00 --keys=q N").status, 0);
+  EXPECT_EQ(Run("--headless --clock=2000-02-29T12:00 --keys=q N").status, 0);
+}
+
+TEST_F(ProgramTest, ASlotThatCannotBeSavedIsSaidOnceOnStderr) {
+  fs::create_directory(dir_ / "CAELORIM.CF3");
+  const Result r = Run("--headless --clock=2024-03-20T21:30 --keys='3 0 q' N");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out, "caelorim: could not save ./CAELORIM.CF3: Is a directory\n");
+  EXPECT_TRUE(fs::is_directory(dir_ / "CAELORIM.CF3"));
 }
 
 }  // namespace

@@ -6,6 +6,38 @@
 
 namespace caelorim::host {
 
+namespace {
+
+class StepList : public StepSource {
+ public:
+  explicit StepList(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
+  std::optional<ScriptStep> Next() override {
+    if (next_ >= steps_.size()) return std::nullopt;
+    return steps_[next_++];
+  }
+
+ private:
+  std::vector<ScriptStep> steps_;
+  size_t next_ = 0;
+};
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(std::vector<ScriptStep> steps)
+    : steps_(std::make_unique<StepList>(std::move(steps))) {}
+
+std::optional<ScriptStep> HeadlessHost::NextStep() {
+  if (!ahead_) return steps_->Next();
+  std::optional<ScriptStep> step = std::move(ahead_);
+  ahead_.reset();
+  return step;
+}
+
+bool HeadlessHost::ScriptDone() {
+  if (!ahead_) ahead_ = steps_->Next();
+  return !ahead_;
+}
+
 bool HeadlessHost::SaveScreen(const platform::Pc& pc, const std::string& file) {
   if (SaveScreenshot(pc, file)) return true;
   shotFailed_ = true;
@@ -36,13 +68,14 @@ void HeadlessHost::Poll(platform::Pc& pc, bool waitForKey) {
   }
   using Kind = ScriptStep::Kind;
   while (true) {
-    if (next_ >= steps_.size()) {
+    const std::optional<ScriptStep> step = NextStep();
+    if (!step) {
       // Out of input: Esc quits and shuts down. A key waited for gets it at once; a command
       // that only looks for keys while it works sees none and finishes first.
       if (waitForKey || atPassStart) platform::PushKey(pc, 0x1B, 0x01);
       return;
     }
-    const ScriptStep& s = steps_[next_++];
+    const ScriptStep& s = *step;
     switch (s.kind) {
       case Kind::Key:
         platform::PushKey(pc, s.key.character, s.key.scan);

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,11 +10,20 @@
 
 namespace caelorim::host {
 
+// Where a headless run's input comes from, a step at a time.
+class StepSource {
+ public:
+  virtual ~StepSource() = default;
+  // The next step, or nothing when the input has run out.
+  virtual std::optional<ScriptStep> Next() = 0;
+};
+
 // Runs the program without a window: input comes from a script, one step per main-loop
 // pass, and the screen is saved as PNG on request. When the script runs out it types Esc.
 class HeadlessHost : public Host {
  public:
-  explicit HeadlessHost(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
+  explicit HeadlessHost(std::vector<ScriptStep> steps);
+  explicit HeadlessHost(std::unique_ptr<StepSource> steps) : steps_(std::move(steps)) {}
 
   void Poll(platform::Pc& pc, bool waitForKey) override;
   void PollMouse(platform::Pc&) override {}
@@ -25,12 +36,14 @@ class HeadlessHost : public Host {
   bool SaveScreen(const platform::Pc& pc, const std::string& file);
   bool AnyShotFailed() const { return shotFailed_; }
   // Every step of the script has been taken.
-  bool ScriptDone() const { return next_ >= steps_.size(); }
+  bool ScriptDone();
 
  private:
-  std::vector<ScriptStep> steps_;
-  size_t next_ = 0;
-  long idlePasses_ = 0;  // main-loop passes still to run without input
+  std::optional<ScriptStep> NextStep();
+
+  std::unique_ptr<StepSource> steps_;
+  std::optional<ScriptStep> ahead_;  // a step looked at but not yet taken
+  long idlePasses_ = 0;              // main-loop passes still to run without input
   bool clickHeld_ = false;
   // Set from the end of one main-loop pass to the program's first look at the keyboard in
   // the next: only then does running out of input type the closing Esc, so that a command

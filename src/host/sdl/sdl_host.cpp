@@ -148,7 +148,15 @@ bool SdlHost::Open(bool fullscreen, bool mouse, std::string& error) {
   if (fullscreen) GrabSystemKeys(true);
   SDL_ShowCursor(mouse ? SDL_DISABLE : SDL_ENABLE);
   SDL_StartTextInput();
+  wakeEvent_ = SDL_RegisterEvents(1);
   return true;
+}
+
+void SdlHost::Wake() {
+  if (wakeEvent_ == 0 || wakeEvent_ == static_cast<uint32_t>(-1)) return;
+  SDL_Event e{};
+  e.type = wakeEvent_;
+  SDL_PushEvent(&e);
 }
 
 // Fullscreen, the program takes the keys a desktop keeps for itself (Alt-F4, Alt-F7, Alt-Tab
@@ -352,6 +360,8 @@ void SdlHost::Poll(platform::Pc& pc, bool waitForKey) {
     if (waitForKey && pc.keyboard.count == 0) platform::PushKey(pc, 0x1B, 0x01);
     return;
   }
+  // A break ends any wait: the keyboard BIOS takes it up as soon as it gets control back.
+  if (platform::BreakRequested(pc)) return;
   // Nothing came in: sleep until an event arrives or it is time for the next frame, so a
   // running program is paced to the display; once the screen has stood still for a while
   // the sleeps grow longer, so an idle program costs next to nothing.
@@ -369,6 +379,7 @@ void SdlHost::Poll(platform::Pc& pc, bool waitForKey) {
       if (waitForKey && pc.keyboard.count == 0) platform::PushKey(pc, 0x1B, 0x01);
       return;
     }
+    if (platform::BreakRequested(pc)) return;
   }
 }
 

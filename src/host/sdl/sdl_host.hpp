@@ -29,6 +29,9 @@ class SdlHost : public Host {
   // The system pointer goes where the program put its own, so the two stay together.
   void PointerPlaced(platform::Pc& pc, int x, int y) override;
 
+  // Ends a wait for events at once. Safe to call from any thread (the break watcher's).
+  void Wake();
+
   // Shows the screen now if it changed (the program is about to shut down).
   void Flush(platform::Pc& pc);
 
@@ -56,6 +59,7 @@ class SdlHost : public Host {
   uint32_t lastPresent_ = 0;
   bool mouse_ = true;
   bool quitting_ = false;
+  uint32_t wakeEvent_ = 0;  // our own event type, only ever sent to end a wait
   int shots_ = 0;
   PointerTracker pointer_;
 };
