@@ -3,6 +3,8 @@
 // command), leaving the start-up text mode and every memory block given back.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -90,6 +92,65 @@ TEST(RandomInput, EveryDisplaySurvivesAnyKeysAndClicks) {
     EXPECT_EQ(pc.video.layout, platform::ScreenLayout::Text);
     EXPECT_EQ(platform::FreeParagraphs(pc), pc.memory.poolParagraphs);
   }
+  fs::remove_all(dir);
+}
+
+// A storm: a random script of every key name, pointer moves and clicks, clock jumps to and
+// past the ends of the years, and idle passes, on every display, through the script parser.
+// CAELORIM_STORM_STEPS (steps per display) and CAELORIM_STORM_SEED run it longer or anew.
+TEST(RandomInput, AStormOfScriptedInputOnEveryDisplay) {
+  const char* stepsVar = std::getenv("CAELORIM_STORM_STEPS");
+  const char* seedVar = std::getenv("CAELORIM_STORM_SEED");
+  const long stepsPerDisplay = stepsVar ? std::atol(stepsVar) : 400;
+  const unsigned seed = seedVar ? static_cast<unsigned>(std::atol(seedVar)) : 30000;
+  const std::vector<std::string> names = EveryKeyName();
+  const std::string clockSteps[] = {"clock +1000000000000",    "clock +86400",
+                                    "clock 30000-12-31T23:59", "clock -30000-01-01T00:00",
+                                    "clock 1582-10-04T23:59",  "clock 2024-02-29T12:00"};
+  const fs::path dir = fs::temp_directory_path() / ("caelorim-storm-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  std::mt19937 random(seed);
+  long keystrokes = 0;
+  for (const char* letter : {"V", "S", "S3", "E", "C", "H", "M"}) {
+    SCOPED_TRACE(letter);
+    std::string text;
+    for (long i = 0; i < stepsPerDisplay; ++i) {
+      const unsigned roll = random() % 40;
+      if (roll < 2) {
+        text += "mouse " + std::to_string(random() % 1000) + " " + std::to_string(random() % 800);
+      } else if (roll < 4) {
+        text += random() % 2 ? "click left" : "click right";
+      } else if (roll == 4) {
+        text += clockSteps[random() % std::size(clockSteps)];
+      } else if (roll == 5) {
+        text += "pass " + std::to_string(random() % 4);
+      } else {
+        text += "key " + names[random() % names.size()];
+        ++keystrokes;
+      }
+      text += '\n';
+    }
+    const host::ScriptResult script = host::ParseScript(text);
+    ASSERT_EQ(script.error, "");
+    platform::PcOptions o;
+    o.card = letter[0] == 'H' ? platform::CardType::Hercules : platform::CardType::Vga;
+    o.directory = dir;
+    o.lpt1 = dir / "LPT1.PRN";
+    o.lpt2 = dir / "LPT2.PRN";
+    o.clock = platform::ClockMode::Frozen;
+    o.clockStart = platform::DateTime{2024, 3, 20, 21, 30};
+    platform::Pc pc(o);
+    host::HeadlessHost host(script.steps);
+    pc.host = &host;
+    auto p = std::make_unique<Program>();
+    EXPECT_EQ(RunProgram(*p, pc, {"N", letter}), 0);
+    EXPECT_TRUE(host.ScriptDone());
+    EXPECT_EQ(pc.video.layout, platform::ScreenLayout::Text);
+    EXPECT_EQ(platform::FreeParagraphs(pc), pc.memory.poolParagraphs);
+    EXPECT_GE(p->time.Year, -30000);
+    EXPECT_LE(p->time.Year, 30000);
+  }
+  std::printf("storm: %ld keystrokes, seed %u\n", keystrokes, seed);
   fs::remove_all(dir);
 }
 
