@@ -80,15 +80,14 @@ TEST_F(ProgramTest, UserFolderTakesSlotsAndScreensOutOfTheCurrentDirectory) {
   ASSERT_EQ(Run("--headless --keys=1 N V").status, 0);
   EXPECT_TRUE(fs::exists(dir_ / "CAELORIM.CF1"));
   fs::remove(dir_ / "CAELORIM.CF1");
-  fs::remove(dir_ / "caelorim.png");
 
   // Started as the desktop entry does, it lands in the user folder, made on first use.
   const fs::path data = dir_ / "data";
-  const Result r =
-      Run("--headless --user-folder --keys=1 N V", "XDG_DATA_HOME='" + data.string() + "'");
+  const Result r = Run("--headless --user-folder --keys=1 N V --screenshot=shot.png",
+                       "XDG_DATA_HOME='" + data.string() + "'");
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_TRUE(fs::exists(data / "caelorim" / "CAELORIM.CF1"));
-  EXPECT_TRUE(fs::exists(data / "caelorim" / "caelorim.png"));
+  EXPECT_TRUE(fs::exists(data / "caelorim" / "shot.png"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);  // data/
 
   // A folder that cannot be made stops the program before it writes anything.
