@@ -14,6 +14,7 @@ class ForwardingHost : public Host {
   void PollMouse(platform::Pc& pc) override { inner_.PollMouse(pc); }
   void TimeSliceReleased(platform::Pc& pc) override { inner_.TimeSliceReleased(pc); }
   void PointerPlaced(platform::Pc& pc, int x, int y) override { inner_.PointerPlaced(pc, x, y); }
+  void Warn(const std::string& message) override { inner_.Warn(message); }
 
  private:
   Host& inner_;

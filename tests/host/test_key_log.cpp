@@ -27,8 +27,9 @@ class RecordingHost : public Host {
   }
   void TimeSliceReleased(platform::Pc&) override { ++slices; }
   void PointerPlaced(platform::Pc&, int x, int y) override { placed = x * 1000 + y; }
+  void Warn(const std::string&) override { ++warnings; }
 
-  int polls = 0, waits = 0, mousePolls = 0, slices = 0, placed = 0;
+  int polls = 0, waits = 0, mousePolls = 0, slices = 0, placed = 0, warnings = 0;
 };
 
 TEST(KeyLoggingHost, PassesEveryCallOnAndLogsTheKeysOfEach) {
@@ -46,12 +47,14 @@ TEST(KeyLoggingHost, PassesEveryCallOnAndLogsTheKeysOfEach) {
     host.TimeSliceReleased(pc);
     host.TimeSliceReleased(pc);
     host.PointerPlaced(pc, 320, 240);
+    host.Warn("not saved");
   }
   EXPECT_EQ(inner.polls, 2);
   EXPECT_EQ(inner.waits, 1);
   EXPECT_EQ(inner.mousePolls, 1);
   EXPECT_EQ(inner.slices, 2);
   EXPECT_EQ(inner.placed, 320240);
+  EXPECT_EQ(inner.warnings, 1);
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();
