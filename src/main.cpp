@@ -15,6 +15,8 @@
 #include "host/key_log.hpp"
 #include "host/options.hpp"
 #include "host/printable.hpp"
+#include "host/printer_ports.hpp"
+#include "host/render_print_file.hpp"
 #include "host/screenshot.hpp"
 #include "host/script.hpp"
 #include "host/script_file.hpp"
@@ -90,6 +92,11 @@ int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
   } else {
     pc.host = window.get();
   }
+  caelorim::host::PortSetup ports;
+  // In the window the user may not watch the port: each print says where it went.
+  if (!headless) ports.announce = caelorim::platform::ReportOnStderr;
+  pc.printers.port[0].sink = caelorim::host::MakePrinterSink("LPT1", o.lpt1, ports);
+  pc.printers.port[1].sink = caelorim::host::MakePrinterSink("LPT2", o.lpt2, ports);
   std::unique_ptr<caelorim::host::KeyLoggingHost> keyLog;
   if (o.keyLogFile) {
     keyLog = std::make_unique<caelorim::host::KeyLoggingHost>(*pc.host, *o.keyLogFile);
@@ -160,5 +167,6 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (o.renderPrint) return caelorim::host::RenderPrintFile(*o.renderPrint, *o.out);
   return Run(o, o.headless, "caelorim.png");
 }

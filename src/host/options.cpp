@@ -130,6 +130,10 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
       o.lpt1 = value;
     } else if (name == "--lpt2" && needValue()) {
       o.lpt2 = value;
+    } else if (name == "--render-print" && needValue()) {
+      o.renderPrint = value;
+    } else if (name == "--out" && needValue()) {
+      o.out = value;
     } else if (name == "--memory" && hasValue) {
       int kb = 0;
       if (!ParseInt(value, kb) || kb < 0 || kb > 1024) {
@@ -140,6 +144,8 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
       return fail("unknown option: " + Printable(a));
     }
   }
+  if (o.renderPrint && !o.out) return fail("--render-print needs --out=FILE.pdf or FILE.png");
+  if (o.out && !o.renderPrint) return fail("--out goes with --render-print");
   return r;
 }
 

@@ -30,7 +30,9 @@ struct HostOptions {
   std::optional<ClockTime> clock;
   std::string lpt1 = "LPT1.PRN";
   std::string lpt2 = "LPT2.PRN";
-  unsigned memoryKb = 600;  // free conventional memory on a well-equipped PC
+  std::optional<std::string> renderPrint;  // a printed stream to turn into pages, then exit
+  std::optional<std::string> out;          // where those pages go (.pdf or .png)
+  unsigned memoryKb = 600;                 // free conventional memory on a well-equipped PC
   std::vector<std::string> programArgs;
 };
 

@@ -15,8 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "print_fixture.hpp"
-#include "test_paths.hpp"
+#include "program_fixture.hpp"
 
 namespace caelorim {
 namespace {
@@ -24,36 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-class PrintProgram : public ::testing::Test {
- protected:
-  void SetUp() override { dir_ = testing::FreshDirectory("program"); }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  // The shell line that runs the program in the test's directory, its stderr kept.
-  std::string Command(const std::string& args) {
-    return "cd '" + dir_.string() +
-           "' && exec env -u DISPLAY -u WAYLAND_DISPLAY '" CAELORIM_PROGRAM
-           "' --headless --clock=2024-03-20T21:30 " +
-           args + " > /dev/null 2> stderr.txt";
-  }
-  int Run(const std::string& args) {
-    const int status = std::system(Command(args).c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Stderr() {
-    const Bytes b = Read("stderr.txt");
-    return std::string(b.begin(), b.end());
-  }
-  void Write(const std::string& name, const std::string& text) {
-    std::ofstream(dir_ / name) << text;
-  }
-  Bytes Read(const std::string& name) {
-    std::ifstream f(dir_ / name, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(f), {});
-  }
-
-  fs::path dir_;
-};
+using testing::PrintProgram;
 
 Bytes Of(const std::string& s) {
   return Bytes(s.begin(), s.end());
