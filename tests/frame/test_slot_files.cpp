@@ -2,6 +2,7 @@
 // 80-byte layout, with missing, short and damaged files leaving a sound state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -242,8 +243,8 @@ TEST(SlotFiles, MissingShortOrNoSlotLeaveTheSettings) {
 
   // A longer file: only its first 80 bytes are the block.
   const auto image = SettingsBytes(SettingsBlock{});
-  std::vector<uint8_t> longer(image.begin(), image.end());
-  longer.resize(200, 0x55);
+  std::vector<uint8_t> longer(200, 0x55);
+  std::copy(image.begin(), image.end(), longer.begin());
   h.WriteBytes("CAELORIM.CF9", longer);
   EXPECT_EQ(LoadSlot(h.p, h.pc, 9), 0);
   EXPECT_EQ(h.p.settings.ConLabels, 1);

@@ -37,16 +37,19 @@ inline std::string ReadCells(const Canvas& c, const ScreenGeometry& g, int x, in
       }
       return true;
     };
-    std::string cell = "?";
-    for (int code = 0x20; code <= 0x7D; ++code) {
-      if (same(code)) {
-        cell = std::string(1, static_cast<char>(code));
-        break;
-      }
+    int found = 0;
+    for (int code = 0x20; code <= 0x7D && !found; ++code) {
+      if (same(code)) found = code;
     }
-    if (cell == "?" && same(0x1C)) cell = "°";
-    if (cell == "?" && same(0x1D)) cell = "′";
-    text += cell;
+    if (found) {
+      text += static_cast<char>(found);
+    } else if (same(0x1C)) {
+      text += "°";
+    } else if (same(0x1D)) {
+      text += "′";
+    } else {
+      text += '?';
+    }
   }
   return text;
 }

@@ -118,7 +118,9 @@ TEST(PanelPlaceLines, NameMovedMarkAndRoundedMinutes) {
   // Moved away from the listed place: a star over the name's first letter.
   f.settings.LocationValid = 0;
   f.Draw();
-  EXPECT_EQ(f.Line(2), "*" + testing::Trimmed(name.substr(1, 15)));
+  std::string marked(1, '*');
+  marked += testing::Trimmed(name.substr(1, 15));
+  EXPECT_EQ(f.Line(2), marked);
 }
 
 TEST(PanelViewLines, StarsZoomDirectionElevation) {
