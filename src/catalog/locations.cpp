@@ -16,24 +16,23 @@ const char* LocationName(int index) {
   return InList(index) ? LocationNames[index] : "";
 }
 
-void ApplyLocation(int index, SettingsBlock& block, LiveSettings& live) {
+PlaceValues LocationPlace(int index) {
   if (!InList(index)) index = 0;
-  ApplyLocationRecord(LocationRecords[index], index, block, live);
+  return PlaceFromRecord(LocationRecords[index], index);
 }
 
-void ApplyLocationRecord(const LocationRecord& place, int index, SettingsBlock& block,
-                         LiveSettings& live) {
-  block.LocationIndex = static_cast<int16_t>(index);
-  block.DstRule = 0;
-  live.Latitude = static_cast<float>(place.Latitude / 60.0);
+PlaceValues PlaceFromRecord(const LocationRecord& place, int index) {
+  PlaceValues v;
+  v.LocationIndex = static_cast<int16_t>(index);
+  v.Latitude = static_cast<float>(place.Latitude / 60.0);
   // West is positive; past 180 degrees west the place lies east.
-  live.Longitude = static_cast<float>(place.Longitude / 60.0);
-  if (live.Longitude > 180.0f) live.Longitude -= 360.0f;
-  live.TimeZone = static_cast<float>((place.Flags & kHalfHourAndZoneBits) / 2.0);
-  if (live.TimeZone >= 12.0f) live.TimeZone -= 24.0f;
-  if (place.Flags & kSouthBit) live.Latitude = -live.Latitude;
-  if (place.Flags & kDaylightSavingBit) block.DstRule = live.Latitude < 0.0f ? 2 : 1;
-  block.LocationValid = 1;
+  v.Longitude = static_cast<float>(place.Longitude / 60.0);
+  if (v.Longitude > 180.0f) v.Longitude -= 360.0f;
+  v.TimeZone = static_cast<float>((place.Flags & kHalfHourAndZoneBits) / 2.0);
+  if (v.TimeZone >= 12.0f) v.TimeZone -= 24.0f;
+  if (place.Flags & kSouthBit) v.Latitude = -v.Latitude;
+  if (place.Flags & kDaylightSavingBit) v.DstRule = v.Latitude < 0.0f ? 2 : 1;
+  return v;
 }
 
 }  // namespace caelorim

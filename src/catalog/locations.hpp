@@ -1,9 +1,7 @@
 #pragma once
 // The built-in places: names for the pick list and panel, compact records of zone, flags and
-// coordinates, and applying a place to the observer's settings.
+// coordinates, and the observer's values a place gives.
 #include <cstdint>
-
-#include "frame/settings.hpp"
 
 namespace caelorim {
 
@@ -29,13 +27,22 @@ extern const LocationRecord LocationRecords[kLocationCount];
 // The name of a place; an empty string for an index outside the list.
 const char* LocationName(int index);
 
-// Makes place `index` the observer's: LocationIndex, LocationValid and DstRule in the block,
-// Latitude, Longitude and TimeZone in the live values. An index outside 0..239 (a damaged
-// slot file) applies place 0 instead, so the table is never read out of bounds.
-void ApplyLocation(int index, SettingsBlock& block, LiveSettings& live);
+// What a place makes of the observer: its index in the list, the daylight-saving rule
+// (0 none, 1 northern, 2 southern), degrees north and west, and the hours added to local
+// standard time to give universal time.
+struct PlaceValues {
+  int16_t LocationIndex = 0;
+  int8_t DstRule = 0;
+  float Latitude = 0.0f;
+  float Longitude = 0.0f;
+  float TimeZone = 0.0f;
+};
 
-// The work of ApplyLocation for one record, remembered as place `index`.
-void ApplyLocationRecord(const LocationRecord& place, int index, SettingsBlock& block,
-                         LiveSettings& live);
+// The values of place `index`. An index outside 0..239 (a damaged slot file) gives place 0
+// instead, so the table is never read out of bounds.
+PlaceValues LocationPlace(int index);
+
+// The values of one record, remembered as place `index`.
+PlaceValues PlaceFromRecord(const LocationRecord& place, int index);
 
 }  // namespace caelorim

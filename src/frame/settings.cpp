@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalog/locations.hpp"
+
 namespace caelorim {
 
 int32_t ScaledTrunc(float value, int scale) {
@@ -64,6 +66,16 @@ void RestoreLiveValues(const SettingsBlock& block, LiveSettings& live, SkyTime& 
   live.Elev = FromScaled(block.Elev, 100);
   live.AutoTSpeed = FromScaled(block.AutoTSpeed, 10);
   live.AspectFactor = AspectFactorFor(block.AspectIndex);
+}
+
+void ApplyLocation(int index, SettingsBlock& block, LiveSettings& live) {
+  const PlaceValues place = LocationPlace(index);
+  block.LocationIndex = place.LocationIndex;
+  block.DstRule = place.DstRule;
+  block.LocationValid = 1;
+  live.Latitude = place.Latitude;
+  live.Longitude = place.Longitude;
+  live.TimeZone = place.TimeZone;
 }
 
 }  // namespace caelorim

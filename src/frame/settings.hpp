@@ -124,6 +124,11 @@ void StoreLiveValues(SettingsBlock& block, const LiveSettings& live, const SkyTi
 // afterwards overrides what they own.
 void RestoreLiveValues(const SettingsBlock& block, LiveSettings& live, SkyTime& time);
 
+// Makes place `index` of the built-in list the observer's: LocationIndex, LocationValid and
+// DstRule in the block, Latitude, Longitude and TimeZone in the live values. An index
+// outside the list (a damaged slot file) applies place 0 instead.
+void ApplyLocation(int index, SettingsBlock& block, LiveSettings& live);
+
 // The stored form of a scaled value: the exact product value x scale truncated toward
 // zero (ScaledWord keeps its low 16 bits). Every scaled word and the speed byte use it.
 int32_t ScaledTrunc(float value, int scale);

@@ -62,14 +62,13 @@ DegreesMinutes ToDegreesMinutes(float angle) {
 }
 
 void DrawTimeLine(Text& t, const PanelInputs& in) {
-  const SettingsBlock& s = in.settings;
   t.BlankLine(LineY(0));
-  if (s.RealTime) t.Str("R");
-  if (s.SiderealRun) t.Str("S");
+  if (in.RealTime) t.Str("R");
+  if (in.SiderealRun) t.Str("S");
   if (in.daylightSaving) t.Str("D");
   const int hour = in.time.Hour;
   const int minutes = static_cast<int>(in.time.Minutes);
-  if (s.Clock24 == 0) {
+  if (!in.Clock24) {
     const int h = hour >= 13 ? hour - 12 : hour == 0 ? 12 : hour;
     if (h < 10) {
       t.Str(" ");
@@ -105,72 +104,70 @@ void DrawDateLine(Text& t, const SkyTime& time) {
 }
 
 void DrawPlaceLines(Text& t, const PanelInputs& in) {
-  t.Field(0, LineY(2), LocationName(in.settings.LocationIndex), kPanelCells);
-  if (in.settings.LocationValid == 0) {
+  t.Field(0, LineY(2), LocationName(in.LocationIndex), kPanelCells);
+  if (!in.LocationValid) {
     // The place was moved away from the listed coordinates.
     t.At(0, LineY(2));
     t.Str("*");
   }
   t.BlankLine(LineY(3));
-  DrawLatitude(t.c, t.pen, t.g, t.at, in.live.Latitude);
+  DrawLatitude(t.c, t.pen, t.g, t.at, in.Latitude);
   t.BlankLine(LineY(4));
-  DrawLongitude(t.c, t.pen, t.g, t.at, in.live.Longitude);
+  DrawLongitude(t.c, t.pen, t.g, t.at, in.Longitude);
 }
 
 void DrawViewLines(Text& t, const PanelInputs& in) {
-  const LiveSettings& live = in.live;
   t.BlankLine(LineY(5));
-  t.Number(in.settings.StarCount);
+  t.Number(in.StarCount);
   t.Str(" Stars");
   MagnitudeText mag = MagTemplate;
-  FormatMagnitude(in.settings.StarCount, mag);
+  FormatMagnitude(in.StarCount, mag);
   t.Str(" M");
   t.Str(std::string_view(mag.data() + 4, 3));
 
   t.Field(0, LineY(6), "Zoom", kPanelCells);
   t.At(kValueX, LineY(6));
-  const int n = static_cast<int>(live.Zoom * 20.0f);
+  const int n = static_cast<int>(in.Zoom * 20.0f);
   t.Number(n / 100);
   t.Str(".");
   t.Two(n % 100);
 
   t.Field(0, LineY(7), "Dir", kPanelCells);
   t.At(kValueX, LineY(7));
-  t.Number(static_cast<int>(live.Dir));
+  t.Number(static_cast<int>(in.Dir));
   t.Char(kDegreeSign);
   t.Str("=");
-  t.Str(CompassName(live.Dir));
+  t.Str(CompassName(in.Dir));
 
   t.Field(0, LineY(8), "Elev", kPanelCells);
   t.At(kValueX, LineY(8));
-  t.Number(static_cast<int>(live.Elev));
+  t.Number(static_cast<int>(in.Elev));
   t.Char(kDegreeSign);
 }
 
 void DrawParameterLines(Text& t, const PanelInputs& in) {
-  const SettingsBlock& s = in.settings;
   auto label = [&t](int line, std::string_view name) {
     t.Field(0, LineY(line), name, kPanelCells);
     t.At(kParameterX, LineY(line));
   };
   label(9, "AutoTSpeed");
-  t.Number(static_cast<int>(in.live.AutoTSpeed));
+  t.Number(static_cast<int>(in.AutoTSpeed));
   label(10, "AutoDSpeed");
-  t.Number(s.AutoDSpeed);
+  t.Number(in.AutoDSpeed);
   label(11, "AutoDir");
-  t.Str(s.AutoDir ? "B" : "F");
+  t.Str(in.AutoDir ? "B" : "F");
   label(12, "AutoType");
-  t.Str(s.AutoType ? "D" : "T");
+  t.Str(in.AutoType ? "D" : "T");
   label(13, "Print Port");
-  t.Number(s.PrintPort + 1);
+  t.Number(in.PrintPort + 1);
   label(14, "Line Feeds?");
-  t.Str(s.LineFeeds ? "Y" : "N");
+  t.Str(in.LineFeeds ? "Y" : "N");
   label(15, "PrecessFlag");
-  t.Str(s.PrecessFlag ? "ON" : "OFF");
+  t.Str(in.PrecessFlag ? "ON" : "OFF");
   label(16, "Background");
-  t.Number(s.Background);
+  t.Number(in.Background);
   label(17, "Twilight");
-  t.Str(s.Twilight ? "ON" : "OFF");
+  t.Str(in.Twilight ? "ON" : "OFF");
 }
 
 }  // namespace
@@ -199,10 +196,10 @@ void DrawLongitude(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, Pen
 
 void DrawPanelLines(Canvas& c, ColourPen& pen, const ScreenGeometry& g, PenPoints& at,
                     const PanelInputs& in) {
-  const int level = in.settings.PanelLevel;
+  const int level = in.PanelLevel;
   if (level < 1) return;
-  at.TextXor = in.settings.InverseText ? 0x00FF : 0;
-  SelectColour(pen, c, in.settings.TextColour);
+  at.TextXor = in.InverseText ? 0x00FF : 0;
+  SelectColour(pen, c, in.TextColour);
   Text t{c, pen, g, at};
   DrawTimeLine(t, in);
   DrawDateLine(t, in.time);
@@ -221,10 +218,10 @@ void DrawTurboNotice(Canvas& c, ColourPen& pen, const ScreenGeometry& g, PenPoin
 void DrawPanel(Canvas& c, ColourPen& pen, const ScreenGeometry& g, PenPoints& at,
                const PanelInputs& in, const PanelHooks& hooks) {
   DrawPanelLines(c, pen, g, at, in);
-  if (in.settings.TurboOn) DrawTurboNotice(c, pen, g, at);
+  if (in.TurboOn) DrawTurboNotice(c, pen, g, at);
   if (hooks.helpColumn) hooks.helpColumn();
   if (in.startupPhase && in.colourMemoryShort) {
-    DrawStartupNotice(c, pen, g, at, in.settings.PanelLevel >= 1 && in.settings.InverseText != 0);
+    DrawStartupNotice(c, pen, g, at, in.PanelLevel >= 1 && in.InverseText);
   }
   if (hooks.readout) hooks.readout();
   at.TextXor = 0;

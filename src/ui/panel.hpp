@@ -9,7 +9,6 @@
 #include "astro/pointing.hpp"
 #include "astro/sky_time.hpp"
 #include "astro/view.hpp"
-#include "frame/settings.hpp"
 #include "render/canvas.hpp"
 #include "render/pen_points.hpp"
 
@@ -38,12 +37,40 @@ void FormatMagnitude(int starNumber, MagnitudeText& t);
 // tenth of 45 degrees of it, else the intermediate point between.
 const char* CompassName(float dir);
 
-// Everything the panel lines read.
+// Everything the panel lines read: the clock, and the settings by the names the program
+// gives them.
 struct PanelInputs {
-  const SettingsBlock& settings;
-  const LiveSettings& live;
-  const SkyTime& time;
+  SkyTime time;
+  int PanelLevel = 0;
+  int TextColour = 13;
+  bool InverseText = false;
+  bool TurboOn = false;
+  // The time line.
+  bool RealTime = false;
+  bool SiderealRun = false;
+  bool Clock24 = false;
   bool daylightSaving = false;
+  // The place lines; LocationValid is false once the place was moved off its listed one.
+  int LocationIndex = 0;
+  bool LocationValid = true;
+  float Latitude = 0.0f;
+  float Longitude = 0.0f;
+  // The view lines.
+  int StarCount = 0;
+  float Zoom = 0.0f;
+  float Dir = 0.0f;
+  float Elev = 0.0f;
+  // The parameter lines.
+  float AutoTSpeed = 0.0f;
+  int AutoDSpeed = 0;
+  bool AutoDir = false;
+  bool AutoType = false;
+  int PrintPort = 0;
+  bool LineFeeds = false;
+  bool PrecessFlag = false;
+  int Background = 0;
+  bool Twilight = false;
+  // The start-up notice.
   bool startupPhase = false;
   bool colourMemoryShort = false;
 };

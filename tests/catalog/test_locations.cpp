@@ -1,4 +1,4 @@
-// The place table and applying a place to the observer's settings.
+// The place table and the observer's values each place gives.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -105,20 +105,7 @@ TEST(LocationTable, HalfHourZonesAndDaylightSavingFollowTheLists) {
   }
 }
 
-struct Applied {
-  SettingsBlock block;
-  LiveSettings live;
-};
-
-Applied Apply(int index) {
-  Applied a;
-  a.block.LocationValid = 0;
-  a.block.DstRule = 7;
-  ApplyLocation(index, a.block, a.live);
-  return a;
-}
-
-TEST(ApplyLocation, SetsPlaceZoneAndDaylightSavingRule) {
+TEST(LocationPlace, SetsPlaceZoneAndDaylightSavingRule) {
   struct Case {
     const char* name;
     float latitude;
@@ -140,13 +127,12 @@ TEST(ApplyLocation, SetsPlaceZoneAndDaylightSavingRule) {
   };
   for (const Case& c : cases) {
     const int index = IndexOf(c.name);
-    const Applied a = Apply(index);
-    EXPECT_NEAR(a.live.Latitude, c.latitude, 0.01) << c.name;
-    EXPECT_NEAR(a.live.Longitude, c.longitude, 0.02) << c.name;
-    EXPECT_EQ(a.live.TimeZone, c.zone) << c.name;
-    EXPECT_EQ(a.block.DstRule, c.dstRule) << c.name;
-    EXPECT_EQ(a.block.LocationIndex, index) << c.name;
-    EXPECT_EQ(a.block.LocationValid, 1) << c.name;
+    const PlaceValues a = LocationPlace(index);
+    EXPECT_NEAR(a.Latitude, c.latitude, 0.01) << c.name;
+    EXPECT_NEAR(a.Longitude, c.longitude, 0.02) << c.name;
+    EXPECT_EQ(a.TimeZone, c.zone) << c.name;
+    EXPECT_EQ(a.DstRule, c.dstRule) << c.name;
+    EXPECT_EQ(a.LocationIndex, index) << c.name;
   }
 }
 
@@ -154,7 +140,7 @@ TEST(ApplyLocation, SetsPlaceZoneAndDaylightSavingRule) {
 // coordinates (Hong Kong a degree out in the sea, Rio 0.6 degree inland). The zones are the
 // standard time each keeps (hours west); the coordinates the city centres of common
 // gazetteers, within a tenth of a degree.
-TEST(ApplyLocation, CorrectedZonesAndCoordinates) {
+TEST(LocationPlace, CorrectedZonesAndCoordinates) {
   struct Case {
     const char* name;
     float zone;
@@ -169,14 +155,14 @@ TEST(ApplyLocation, CorrectedZonesAndCoordinates) {
       {"Rio de Janeiro", 3.0f, -22.91f, 43.2f},  // Centro
   };
   for (const Case& c : cases) {
-    const Applied a = Apply(IndexOf(c.name));
-    EXPECT_EQ(a.live.TimeZone, c.zone) << c.name;
-    EXPECT_NEAR(a.live.Latitude, c.latitude, 0.1) << c.name;
-    EXPECT_NEAR(a.live.Longitude, c.longitude, 0.1) << c.name;
+    const PlaceValues a = LocationPlace(IndexOf(c.name));
+    EXPECT_EQ(a.TimeZone, c.zone) << c.name;
+    EXPECT_NEAR(a.Latitude, c.latitude, 0.1) << c.name;
+    EXPECT_NEAR(a.Longitude, c.longitude, 0.1) << c.name;
   }
 }
 
-TEST(ApplyLocation, LongitudePastHalfACircleWestTurnsEast) {
+TEST(LocationPlace, LongitudePastHalfACircleWestTurnsEast) {
   struct Case {
     int16_t word;
     float longitude;
@@ -188,15 +174,13 @@ TEST(ApplyLocation, LongitudePastHalfACircleWestTurnsEast) {
       {0, 0.0f},
   };
   for (const Case& c : cases) {
-    SettingsBlock block;
-    LiveSettings live;
-    ApplyLocationRecord(LocationRecord{0x0000, 0, c.word}, 5, block, live);
-    EXPECT_NEAR(live.Longitude, c.longitude, 1e-4) << c.word;
-    EXPECT_EQ(block.LocationIndex, 5);
+    const PlaceValues a = PlaceFromRecord(LocationRecord{0x0000, 0, c.word}, 5);
+    EXPECT_NEAR(a.Longitude, c.longitude, 1e-4) << c.word;
+    EXPECT_EQ(a.LocationIndex, 5);
   }
 }
 
-TEST(ApplyLocation, ZoneWordsOfTwelveHoursAndMoreAreEast) {
+TEST(LocationPlace, ZoneWordsOfTwelveHoursAndMoreAreEast) {
   struct Case {
     uint16_t flags;
     float zone;
@@ -207,31 +191,28 @@ TEST(ApplyLocation, ZoneWordsOfTwelveHoursAndMoreAreEast) {
       {0x01, 0.5f},  {0x40 | 0x2E, -1.0f}, {0x3F, 7.5f},
   };
   for (const Case& c : cases) {
-    SettingsBlock block;
-    LiveSettings live;
-    ApplyLocationRecord(LocationRecord{c.flags, 600, 100}, 3, block, live);
-    EXPECT_EQ(live.TimeZone, c.zone) << c.flags;
+    const PlaceValues a = PlaceFromRecord(LocationRecord{c.flags, 600, 100}, 3);
+    EXPECT_EQ(a.TimeZone, c.zone) << c.flags;
   }
 }
 
-TEST(ApplyLocation, IndexOutsideTheListAppliesTheFirstPlace) {
-  const Applied first = Apply(0);
+TEST(LocationPlace, IndexOutsideTheListAppliesTheFirstPlace) {
+  const PlaceValues first = LocationPlace(0);
   for (int index : {-1, 240, 32767, -32768}) {
-    const Applied a = Apply(index);
-    EXPECT_EQ(a.block.LocationIndex, 0) << index;
-    EXPECT_EQ(a.live.Latitude, first.live.Latitude) << index;
-    EXPECT_EQ(a.live.Longitude, first.live.Longitude) << index;
-    EXPECT_EQ(a.block.LocationValid, 1) << index;
+    const PlaceValues a = LocationPlace(index);
+    EXPECT_EQ(a.LocationIndex, 0) << index;
+    EXPECT_EQ(a.Latitude, first.Latitude) << index;
+    EXPECT_EQ(a.Longitude, first.Longitude) << index;
   }
 }
 
-TEST(ApplyLocation, PageSwitchEntryAppliesAsItsRecordSays) {
+TEST(LocationPlace, PageSwitchEntryAppliesAsItsRecordSays) {
   // The pick list never applies it, but a slot file may name it: it is a place at 0, 0.
-  const Applied a = Apply(119);
-  EXPECT_EQ(a.live.Latitude, 0.0f);
-  EXPECT_EQ(a.live.Longitude, 0.0f);
-  EXPECT_EQ(a.live.TimeZone, 0.0f);
-  EXPECT_EQ(a.block.DstRule, 1);
+  const PlaceValues a = LocationPlace(119);
+  EXPECT_EQ(a.Latitude, 0.0f);
+  EXPECT_EQ(a.Longitude, 0.0f);
+  EXPECT_EQ(a.TimeZone, 0.0f);
+  EXPECT_EQ(a.DstRule, 1);
 }
 
 }  // namespace

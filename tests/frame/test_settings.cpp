@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "catalog/locations.hpp"
 #include "frame/settings.hpp"
 
 namespace caelorim {
@@ -205,6 +206,23 @@ TEST(SettingsBlock, AspectFactors) {
   EXPECT_FLOAT_EQ(AspectFactorFor(15), 1.25f);
   EXPECT_FLOAT_EQ(AspectFactorFor(-1), 1.25f);  // a damaged index stays inside the table
   EXPECT_FLOAT_EQ(AspectFactorFor(16), 0.78125f);
+}
+
+TEST(ApplyLocation, WritesThePlaceIntoBlockAndLiveValues) {
+  for (int index : {133, 127, 238, -1}) {  // Sydney (south), London, the Equator, a bad index
+    SettingsBlock block;
+    block.LocationValid = 0;
+    block.DstRule = 7;
+    LiveSettings live;
+    ApplyLocation(index, block, live);
+    const PlaceValues place = LocationPlace(index);
+    EXPECT_EQ(block.LocationIndex, place.LocationIndex) << index;
+    EXPECT_EQ(block.DstRule, place.DstRule) << index;
+    EXPECT_EQ(block.LocationValid, 1) << index;
+    EXPECT_EQ(live.Latitude, place.Latitude) << index;
+    EXPECT_EQ(live.Longitude, place.Longitude) << index;
+    EXPECT_EQ(live.TimeZone, place.TimeZone) << index;
+  }
 }
 
 }  // namespace

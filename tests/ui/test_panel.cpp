@@ -18,24 +18,21 @@ using testing::TextCanvas;
 
 struct PanelFixture {
   TextCanvas t;
-  SettingsBlock settings;
-  LiveSettings live;
-  SkyTime time{1992, 0, 0, 21, 5.7f};
-  bool daylight = false;
+  PanelInputs in;
 
   PanelFixture() {
-    settings.PanelLevel = 4;
-    settings.LocationIndex = 3;
-    live.Latitude = 42.5f;
-    live.Longitude = 83.25f;
+    in.time = SkyTime{1992, 0, 0, 21, 5.7f};
+    in.PanelLevel = 4;
+    in.LocationIndex = 3;
+    in.Latitude = 42.5f;
+    in.Longitude = 83.25f;
+    in.StarCount = 3000;
+    in.Zoom = 10.0f;
+    in.Dir = 180.0f;
+    in.Elev = 45.0f;
   }
-  PanelInputs Inputs() const {
-    PanelInputs in{settings, live, time};
-    in.daylightSaving = daylight;
-    return in;
-  }
-  void Draw() { DrawPanelLines(t.canvas, t.pen, t.geometry, t.at, Inputs()); }
-  std::string Line(int k) { return PanelLine(t.canvas, t.geometry, k, settings.InverseText); }
+  void Draw() { DrawPanelLines(t.canvas, t.pen, t.geometry, t.at, in); }
+  std::string Line(int k) { return PanelLine(t.canvas, t.geometry, k, in.InverseText); }
 };
 
 TEST(PanelTimeLine, FlagsAndBothClocks) {
@@ -56,13 +53,13 @@ TEST(PanelTimeLine, FlagsAndBothClocks) {
   };
   for (const Case& c : cases) {
     PanelFixture f;
-    f.settings.PanelLevel = 1;
-    f.settings.RealTime = c.realTime;
-    f.settings.SiderealRun = c.siderealRun;
-    f.daylight = c.daylight;
-    f.settings.Clock24 = c.clock24;
-    f.time.Hour = c.hour;
-    f.time.Minutes = c.minutes;
+    f.in.PanelLevel = 1;
+    f.in.RealTime = c.realTime;
+    f.in.SiderealRun = c.siderealRun;
+    f.in.daylightSaving = c.daylight;
+    f.in.Clock24 = c.clock24;
+    f.in.time.Hour = c.hour;
+    f.in.time.Minutes = c.minutes;
     f.Draw();
     EXPECT_EQ(f.Line(0), c.shown) << "hour " << c.hour;
   }
@@ -79,10 +76,10 @@ TEST(PanelDateLine, MonthDayAndEra) {
   };
   for (const Case& c : cases) {
     PanelFixture f;
-    f.settings.PanelLevel = 1;
-    f.time.Year = c.year;
-    f.time.Month = c.month;
-    f.time.Day = c.day;
+    f.in.PanelLevel = 1;
+    f.in.time.Year = c.year;
+    f.in.time.Month = c.month;
+    f.in.time.Day = c.day;
     f.Draw();
     EXPECT_EQ(f.Line(1), c.shown);
   }
@@ -102,21 +99,21 @@ TEST(PanelPlaceLines, NameMovedMarkAndRoundedMinutes) {
   };
   for (const Case& c : cases) {
     PanelFixture f;
-    f.settings.PanelLevel = 2;
-    f.live.Latitude = c.latitude;
-    f.live.Longitude = c.longitude;
+    f.in.PanelLevel = 2;
+    f.in.Latitude = c.latitude;
+    f.in.Longitude = c.longitude;
     f.Draw();
     EXPECT_EQ(f.Line(3), c.latText);
     EXPECT_EQ(f.Line(4), c.lonText);
   }
   PanelFixture f;
-  f.settings.PanelLevel = 2;
+  f.in.PanelLevel = 2;
   f.Draw();
   const std::string name = LocationName(3);
   ASSERT_FALSE(name.empty());
   EXPECT_EQ(f.Line(2), testing::Trimmed(name.substr(0, 16)));
   // Moved away from the listed place: a star over the name's first letter.
-  f.settings.LocationValid = 0;
+  f.in.LocationValid = 0;
   f.Draw();
   std::string marked(1, '*');
   marked += testing::Trimmed(name.substr(1, 15));
@@ -140,11 +137,11 @@ TEST(PanelViewLines, StarsZoomDirectionElevation) {
   };
   for (const Case& c : cases) {
     PanelFixture f;
-    f.settings.PanelLevel = 3;
-    f.settings.StarCount = c.stars;
-    f.live.Zoom = c.zoom;
-    f.live.Dir = c.dir;
-    f.live.Elev = c.elev;
+    f.in.PanelLevel = 3;
+    f.in.StarCount = c.stars;
+    f.in.Zoom = c.zoom;
+    f.in.Dir = c.dir;
+    f.in.Elev = c.elev;
     f.Draw();
     EXPECT_EQ(f.Line(5), c.starLine);
     EXPECT_EQ(f.Line(6), std::string("Zoom ") + c.zoomValue);
@@ -155,15 +152,15 @@ TEST(PanelViewLines, StarsZoomDirectionElevation) {
 
 TEST(PanelParameterLines, LabelsAndValues) {
   PanelFixture f;
-  f.live.AutoTSpeed = 12.9f;
-  f.settings.AutoDSpeed = 3;
-  f.settings.AutoDir = 1;
-  f.settings.AutoType = 0;
-  f.settings.PrintPort = 1;
-  f.settings.LineFeeds = 0;
-  f.settings.PrecessFlag = 1;
-  f.settings.Background = 4;
-  f.settings.Twilight = 0;
+  f.in.AutoTSpeed = 12.9f;
+  f.in.AutoDSpeed = 3;
+  f.in.AutoDir = 1;
+  f.in.AutoType = 0;
+  f.in.PrintPort = 1;
+  f.in.LineFeeds = 0;
+  f.in.PrecessFlag = 1;
+  f.in.Background = 4;
+  f.in.Twilight = 0;
   f.Draw();
   // Values start at x 96, after the 12th cell.
   const std::vector<std::string> expected = {
@@ -178,7 +175,7 @@ TEST(PanelLevels, EachLevelAddsItsLinesOnly) {
   const int lastLine[] = {-1, 1, 4, 8, 17};
   for (int level = 0; level <= 4; ++level) {
     PanelFixture f;
-    f.settings.PanelLevel = static_cast<int8_t>(level);
+    f.in.PanelLevel = static_cast<int8_t>(level);
     f.Draw();
     for (int k = 0; k <= 18; ++k) {
       const bool painted =
@@ -192,8 +189,8 @@ TEST(PanelLevels, EachLevelAddsItsLinesOnly) {
 TEST(PanelLines, OpaqueBlockInTheTextColourAndInverse) {
   PanelFixture f;
   f.t.Pattern();
-  f.settings.PanelLevel = 3;
-  f.settings.TextColour = 14;
+  f.in.PanelLevel = 3;
+  f.in.TextColour = 14;
   f.Draw();
   const ScreenGeometry& g = f.t.geometry;
   // The whole 128-pixel block of every line is rewritten: only black and colour 14 remain.
@@ -206,8 +203,8 @@ TEST(PanelLines, OpaqueBlockInTheTextColourAndInverse) {
   EXPECT_EQ(f.t.at.TextXor, 0);
 
   PanelFixture inv;
-  inv.settings.PanelLevel = 1;
-  inv.settings.InverseText = 1;
+  inv.in.PanelLevel = 1;
+  inv.in.InverseText = 1;
   inv.Draw();
   EXPECT_EQ(inv.Line(0), " 9:05 PM");
   // The blank cell between minutes and PM is not painted: it stays as the blank line left it.
@@ -216,13 +213,13 @@ TEST(PanelLines, OpaqueBlockInTheTextColourAndInverse) {
 
 TEST(DrawPanel, OrderOfItsPartsAndTheTurboNotice) {
   PanelFixture f;
-  f.settings.PanelLevel = 0;
-  f.settings.TurboOn = 1;
+  f.in.PanelLevel = 0;
+  f.in.TurboOn = 1;
   std::vector<std::string> calls;
   PanelHooks hooks;
   hooks.helpColumn = [&] { calls.push_back("help"); };
   hooks.readout = [&] { calls.push_back("readout"); };
-  DrawPanel(f.t.canvas, f.t.pen, f.t.geometry, f.t.at, f.Inputs(), hooks);
+  DrawPanel(f.t.canvas, f.t.pen, f.t.geometry, f.t.at, f.in, hooks);
   EXPECT_EQ(calls, (std::vector<std::string>{"help", "readout"}));
   const ScreenGeometry& g = f.t.geometry;
   EXPECT_EQ(testing::ReadCells(f.t.canvas, g, g.HalfWidth - 104, g.BottomTextRow + 16, 25),
@@ -239,7 +236,7 @@ TEST(DrawPanel, StartupNoticeOnlyDuringStartUpWithShortMemory) {
   for (int phase = 0; phase < 2; ++phase) {
     for (int shortMemory = 0; shortMemory < 2; ++shortMemory) {
       PanelFixture f;
-      PanelInputs in = f.Inputs();
+      PanelInputs in = f.in;
       in.startupPhase = phase != 0;
       in.colourMemoryShort = shortMemory != 0;
       DrawPanel(f.t.canvas, f.t.pen, f.t.geometry, f.t.at, in, PanelHooks{});

@@ -52,12 +52,47 @@ void DrawReadout(Program& p, platform::Pc& pc) {
   if (toScreen && drawsLines) ShowPointer(p, pc);
 }
 
-void DrawPanel(Program& p, platform::Pc& pc) {
-  const TimePlace place = TimePlaceFrom(p.settings, p.live);
-  PanelInputs in{p.settings, p.live, p.time};
-  in.daylightSaving = DaylightSaving(p.time.Year, p.timeValues.DayOfYear, place);
+namespace {
+
+PanelInputs PanelInputsFrom(const Program& p) {
+  const SettingsBlock& s = p.settings;
+  PanelInputs in;
+  in.time = p.time;
+  in.PanelLevel = s.PanelLevel;
+  in.TextColour = s.TextColour;
+  in.InverseText = s.InverseText != 0;
+  in.TurboOn = s.TurboOn != 0;
+  in.RealTime = s.RealTime != 0;
+  in.SiderealRun = s.SiderealRun != 0;
+  in.Clock24 = s.Clock24 != 0;
+  in.daylightSaving =
+      DaylightSaving(p.time.Year, p.timeValues.DayOfYear, TimePlaceFrom(p.settings, p.live));
+  in.LocationIndex = s.LocationIndex;
+  in.LocationValid = s.LocationValid != 0;
+  in.Latitude = p.live.Latitude;
+  in.Longitude = p.live.Longitude;
+  in.StarCount = s.StarCount;
+  in.Zoom = p.live.Zoom;
+  in.Dir = p.live.Dir;
+  in.Elev = p.live.Elev;
+  in.AutoTSpeed = p.live.AutoTSpeed;
+  in.AutoDSpeed = s.AutoDSpeed;
+  in.AutoDir = s.AutoDir != 0;
+  in.AutoType = s.AutoType != 0;
+  in.PrintPort = s.PrintPort;
+  in.LineFeeds = s.LineFeeds != 0;
+  in.PrecessFlag = s.PrecessFlag != 0;
+  in.Background = s.Background;
+  in.Twilight = s.Twilight != 0;
   in.startupPhase = p.flags.StartupPhase != 0;
   in.colourMemoryShort = p.display.ColourMemoryShort != 0;
+  return in;
+}
+
+}  // namespace
+
+void DrawPanel(Program& p, platform::Pc& pc) {
+  const PanelInputs in = PanelInputsFrom(p);
   PanelHooks hooks;
   hooks.helpColumn = [&p] {
     DrawHelpColumn(p.canvas, p.pen, p.geometry, p.penPoints, p.display.Kind, p.settings.HelpLevel,
