@@ -34,5 +34,24 @@ void BM_ScanOutVga(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanOutVga);
 
+// What a window does each frame: the image is kept, so no memory is allocated or cleared.
+void BM_ScanOutIntoKeptImageVga(benchmark::State& state) {
+  platform::Pc pc;
+  SetVideoMode(pc, DisplayKind::Vga, false, 1, {});
+  platform::Image image;
+  for (auto _ : state) {
+    platform::ScanOutInto(pc, image);
+    benchmark::DoNotOptimize(image.rgba.data());
+  }
+}
+BENCHMARK(BM_ScanOutIntoKeptImageVga);
+
+void BM_ScanOutIndexedVga(benchmark::State& state) {
+  platform::Pc pc;
+  SetVideoMode(pc, DisplayKind::Vga, false, 1, {});
+  for (auto _ : state) benchmark::DoNotOptimize(platform::ScanOutIndexed(pc));
+}
+BENCHMARK(BM_ScanOutIndexedVga);
+
 }  // namespace
 }  // namespace caelorim

@@ -1,7 +1,9 @@
 #include "host/png_writer.hpp"
 
 #include <png.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -9,12 +11,47 @@
 
 namespace caelorim::host {
 
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint32_t>& rgba,
-              std::string& error) {
-  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height) {
-    error = "bad image size";
-    return false;
+namespace {
+
+// How one kind of PNG is laid out: its header and how a row of it is filled.
+struct Layout {
+  int colourType = PNG_COLOR_TYPE_RGB;
+  int bitDepth = 8;
+  size_t rowBytes = 0;
+  std::vector<png_color> palette;
+  // Trivial locals only: libpng leaves a failed write by a long jump through this.
+  void (*fill)(const void* source, int width, int y, png_bytep row) = nullptr;
+  const void* source = nullptr;
+};
+
+void FillRgb(const void* source, int width, int y, png_bytep row) {
+  const uint32_t* in =
+      static_cast<const std::vector<uint32_t>*>(source)->data() + static_cast<size_t>(y) * width;
+  for (int x = 0; x < width; ++x) {
+    row[x * 3 + 0] = static_cast<png_byte>(in[x] >> 24);
+    row[x * 3 + 1] = static_cast<png_byte>((in[x] >> 16) & 0xFF);
+    row[x * 3 + 2] = static_cast<png_byte>((in[x] >> 8) & 0xFF);
   }
+}
+
+// Two pixels a byte, the left one in the high nibble.
+void FillNibbles(const void* source, int width, int y, png_bytep row) {
+  const uint8_t* in = static_cast<const platform::IndexedImage*>(source)->numbers.data() +
+                      static_cast<size_t>(y) * width;
+  for (int x = 0; x + 1 < width; x += 2) {
+    row[x / 2] = static_cast<png_byte>((in[x] << 4) | (in[x + 1] & 0x0F));
+  }
+  if (width & 1) row[width / 2] = static_cast<png_byte>(in[width - 1] << 4);
+}
+
+void FillBytes(const void* source, int width, int y, png_bytep row) {
+  const uint8_t* in = static_cast<const platform::IndexedImage*>(source)->numbers.data() +
+                      static_cast<size_t>(y) * width;
+  std::copy(in, in + width, row);
+}
+
+bool Write(const std::string& path, int width, int height, const Layout& layout,
+           std::string& error) {
   // Written beside the old file and renamed over it, so a failed write never leaves half a
   // file; a device or a link is never replaced by a picture.
   platform::FileReplacement file(path);
@@ -29,7 +66,7 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
     error = "out of memory";
     return false;
   }
-  std::vector<png_byte> row(static_cast<size_t>(width) * 3);
+  std::vector<png_byte> row(layout.rowBytes);
   if (setjmp(png_jmpbuf(png))) {
     const int why = errno;
     png_destroy_write_struct(&png, &info);
@@ -37,17 +74,21 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
     return false;
   }
   png_init_io(png, file.stream());
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
+               layout.bitDepth, layout.colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
+  if (!layout.palette.empty()) {
+    png_set_PLTE(png, info, layout.palette.data(), static_cast<int>(layout.palette.size()));
+  }
+  // Charts are mostly runs of one colour: run-length matching at the fastest level packs
+  // them about as well as the default, many times faster.
+  png_set_compression_level(png, Z_BEST_SPEED);
+  png_set_compression_strategy(png, Z_RLE);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE,
+                 layout.colourType == PNG_COLOR_TYPE_PALETTE ? PNG_FILTER_NONE : PNG_ALL_FILTERS);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const uint32_t p = rgba[static_cast<size_t>(y) * width + x];
-      row[x * 3 + 0] = static_cast<png_byte>(p >> 24);
-      row[x * 3 + 1] = static_cast<png_byte>((p >> 16) & 0xFF);
-      row[x * 3 + 2] = static_cast<png_byte>((p >> 8) & 0xFF);
-    }
+    layout.fill(layout.source, width, y, row.data());
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
@@ -57,6 +98,50 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint32_t>& rgba,
+              std::string& error) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height) {
+    error = "bad image size";
+    return false;
+  }
+  Layout layout;
+  layout.rowBytes = static_cast<size_t>(width) * 3;
+  layout.fill = FillRgb;
+  layout.source = &rgba;
+  return Write(path, width, height, layout, error);
+}
+
+bool WriteIndexedPng(const std::string& path, const platform::IndexedImage& image,
+                     std::string& error) {
+  const int width = image.width, height = image.height;
+  const bool sizeOk =
+      width > 0 && height > 0 && image.numbers.size() == static_cast<size_t>(width) * height;
+  if (!sizeOk || image.palette.empty() || image.palette.size() > 256) {
+    error = "bad image size";
+    return false;
+  }
+  const auto highest = *std::max_element(image.numbers.begin(), image.numbers.end());
+  if (highest >= image.palette.size()) {
+    error = "colour number outside the palette";
+    return false;
+  }
+  Layout layout;
+  layout.colourType = PNG_COLOR_TYPE_PALETTE;
+  const bool nibbles = image.palette.size() <= 16;
+  layout.bitDepth = nibbles ? 4 : 8;
+  layout.rowBytes = nibbles ? (static_cast<size_t>(width) + 1) / 2 : static_cast<size_t>(width);
+  layout.fill = nibbles ? FillNibbles : FillBytes;
+  layout.source = &image;
+  for (const uint32_t c : image.palette) {
+    layout.palette.push_back(png_color{static_cast<png_byte>(c >> 24),
+                                       static_cast<png_byte>((c >> 16) & 0xFF),
+                                       static_cast<png_byte>((c >> 8) & 0xFF)});
+  }
+  return Write(path, width, height, layout, error);
 }
 
 bool ReadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& rgba,

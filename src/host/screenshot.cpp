@@ -8,9 +8,8 @@
 namespace caelorim::host {
 
 bool SaveScreenshot(const platform::Pc& pc, const std::string& file) {
-  const platform::Image image = platform::ScanOut(pc);
   std::string error;
-  if (!WritePng(file, image.width, image.height, image.rgba, error)) {
+  if (!WriteIndexedPng(file, platform::ScanOutIndexed(pc), error)) {
     std::fprintf(stderr, "caelorim: screenshot: %s\n", error.c_str());
     return false;
   }

@@ -1,10 +1,18 @@
 #include "platform/scan_out.hpp"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
 #include "platform/pc.hpp"
 
 namespace caelorim::platform {
 
 namespace {
+
+static_assert(std::endian::native == std::endian::little,
+              "the pixel tables put the left pixel in the low half of a word");
 
 constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) {
   return (r << 24) | (g << 16) | (b << 8) | 0xFF;
@@ -12,6 +20,40 @@ constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) {
 constexpr uint32_t kBlack = Rgb(0, 0, 0);
 constexpr uint32_t kWhite = Rgb(255, 255, 255);
 constexpr uint32_t kGrey = Rgb(170, 170, 170);
+
+// A byte of one plane spread over eight bytes, one per pixel, leftmost pixel (bit 7) in
+// byte 0: OR-ing four planes shifted by their bit numbers gives eight colour numbers at once.
+constexpr std::array<uint64_t, 256> kSpread = [] {
+  std::array<uint64_t, 256> t{};
+  for (int b = 0; b < 256; ++b) {
+    for (int pixel = 0; pixel < 8; ++pixel) {
+      t[b] |= static_cast<uint64_t>((b >> (7 - pixel)) & 1) << (8 * pixel);
+    }
+  }
+  return t;
+}();
+
+// Two neighbouring pixels' colours from a byte holding their colour numbers (left pixel in
+// the low nibble), ready to store as two words.
+using PairTable = std::array<uint64_t, 256>;
+
+PairTable PairsOf(const uint32_t* colours, int count) {
+  PairTable t{};
+  for (int hi = 0; hi < count; ++hi) {
+    for (int lo = 0; lo < count; ++lo) {
+      t[(hi << 4) | lo] = colours[lo] | (static_cast<uint64_t>(colours[hi]) << 32);
+    }
+  }
+  return t;
+}
+
+// Eight colour numbers, one per byte, as eight pixels.
+inline void Store8(uint64_t numbers, const PairTable& pairs, uint32_t* out) {
+  const uint64_t packed = numbers | (numbers >> 4);
+  const uint64_t words[4] = {pairs[packed & 0xFF], pairs[(packed >> 16) & 0xFF],
+                             pairs[(packed >> 32) & 0xFF], pairs[(packed >> 48) & 0xFF]};
+  std::memcpy(out, words, sizeof words);
+}
 
 uint32_t Expand6(uint8_t v) {
   return (static_cast<uint32_t>(v & 0x3F) * 255 + 31) / 63;
@@ -38,106 +80,157 @@ void PlanarColours(const VideoCard& v, uint32_t colours[16]) {
   }
 }
 
-Image Blank(int width, int height) {
-  Image img;
-  img.width = width;
-  img.height = height;
-  img.rgba.assign(static_cast<size_t>(width) * height, kBlack);
-  return img;
+// Where the walkers below put the pixels: Begin once with the size and the colour of each
+// colour number, then Put8 with eight colour numbers (one per byte, leftmost first) at a time.
+class RgbaSink {
+ public:
+  explicit RgbaSink(Image& img) : img_(img) {}
+  void Begin(int width, int height, const uint32_t* colours, int count) {
+    img_.width = width;
+    img_.height = height;
+    // The storage is kept when the size is unchanged.
+    img_.rgba.resize(static_cast<size_t>(width) * height);
+    out_ = img_.rgba.data();
+    pairs_ = PairsOf(colours, count);
+  }
+  void Put8(uint64_t numbers) {
+    Store8(numbers, pairs_, out_);
+    out_ += 8;
+  }
+
+ private:
+  Image& img_;
+  uint32_t* out_ = nullptr;
+  PairTable pairs_{};
+};
+
+class IndexedSink {
+ public:
+  explicit IndexedSink(IndexedImage& img) : img_(img) {}
+  void Begin(int width, int height, const uint32_t* colours, int count) {
+    img_.width = width;
+    img_.height = height;
+    img_.palette.assign(colours, colours + count);
+    img_.numbers.resize(static_cast<size_t>(width) * height);
+    out_ = img_.numbers.data();
+  }
+  void Put8(uint64_t numbers) {
+    std::memcpy(out_, &numbers, 8);
+    out_ += 8;
+  }
+
+ private:
+  IndexedImage& img_;
+  uint8_t* out_ = nullptr;
+};
+
+template <class Sink>
+void Blank(Sink& sink, int width, int height) {
+  const uint32_t black = kBlack;
+  sink.Begin(width, height, &black, 1);
+  const size_t groups = static_cast<size_t>(width / 8) * height;
+  for (size_t i = 0; i < groups; ++i) sink.Put8(0);
 }
 
-Image Planar(const VideoCard& v, int width, int height) {
-  Image img = Blank(width, height);
+// The planes' rows follow one another, so the whole screen is one run of bytes.
+template <class Sink>
+void Planar(const VideoCard& v, int width, int height, Sink& sink) {
   uint32_t colours[16];
   PlanarColours(v, colours);
-  const int rowBytes = width / 8;
-  const uint8_t* planes[4] = {&v.planes[0], &v.planes[kPlaneSize], &v.planes[2 * kPlaneSize],
-                              &v.planes[3 * kPlaneSize]};
-  uint32_t* out = img.rgba.data();
-  for (int y = 0; y < height; ++y) {
-    for (int bx = 0; bx < rowBytes; ++bx) {
-      const int at = y * rowBytes + bx;
-      const uint8_t b0 = planes[0][at], b1 = planes[1][at], b2 = planes[2][at], b3 = planes[3][at];
-      for (int bit = 7; bit >= 0; --bit) {
-        const int c = ((b0 >> bit) & 1) | (((b1 >> bit) & 1) << 1) | (((b2 >> bit) & 1) << 2) |
-                      (((b3 >> bit) & 1) << 3);
-        *out++ = colours[c];
-      }
-    }
+  sink.Begin(width, height, colours, 16);
+  const uint8_t* p0 = &v.planes[0];
+  const uint8_t* p1 = &v.planes[kPlaneSize];
+  const uint8_t* p2 = &v.planes[2 * kPlaneSize];
+  const uint8_t* p3 = &v.planes[3 * kPlaneSize];
+  const size_t bytes = static_cast<size_t>(width / 8) * height;
+  for (size_t at = 0; at < bytes; ++at) {
+    sink.Put8(kSpread[p0[at]] | (kSpread[p1[at]] << 1) | (kSpread[p2[at]] << 2) |
+              (kSpread[p3[at]] << 3));
   }
-  return img;
 }
 
 // One bit per pixel from rows at base + bank * 2000h + line * rowBytes.
-Image Interleaved(const std::vector<uint8_t>& mem, uint32_t base, uint32_t wrap, int banks,
-                  int width, int height) {
-  Image img = Blank(width, height);
+template <class Sink>
+void Interleaved(const std::vector<uint8_t>& mem, uint32_t base, uint32_t wrap, int banks,
+                 int width, int height, Sink& sink) {
+  const uint32_t colours[2] = {kBlack, kWhite};
+  sink.Begin(width, height, colours, 2);
   const int rowBytes = width / 8;
-  uint32_t* out = img.rgba.data();
   for (int y = 0; y < height; ++y) {
     const uint32_t row = static_cast<uint32_t>((y % banks) * 0x2000 + (y / banks) * rowBytes);
-    for (int bx = 0; bx < rowBytes; ++bx) {
-      const uint8_t b = mem[base + ((row + bx) & wrap)];
-      for (int bit = 7; bit >= 0; --bit) *out++ = ((b >> bit) & 1) ? kWhite : kBlack;
-    }
+    for (int bx = 0; bx < rowBytes; ++bx) sink.Put8(kSpread[mem[base + ((row + bx) & wrap)]]);
   }
-  return img;
 }
 
-Image Mono(const VideoCard& v, int width, int height, bool intensity) {
-  Image img = Blank(width, height);
-  const int rowBytes = width / 8;
-  uint32_t* out = img.rgba.data();
-  for (int y = 0; y < height; ++y) {
-    for (int bx = 0; bx < rowBytes; ++bx) {
-      const int at = y * rowBytes + bx;
-      const uint8_t video = v.planes[at];
-      const uint8_t bright = intensity ? v.planes[2 * kPlaneSize + at] : 0xFF;
-      for (int bit = 7; bit >= 0; --bit) {
-        const bool on = (video >> bit) & 1;
-        *out++ = !on ? kBlack : ((bright >> bit) & 1) ? kWhite : kGrey;
-      }
-    }
+// Colour number 1 is a lit pixel, 3 a lit one with its intensity bit set.
+template <class Sink>
+void Mono(const VideoCard& v, int width, int height, bool intensity, Sink& sink) {
+  const uint32_t colours[4] = {kBlack, intensity ? kGrey : kWhite, kBlack, kWhite};
+  sink.Begin(width, height, colours, 4);
+  const size_t bytes = static_cast<size_t>(width / 8) * height;
+  for (size_t at = 0; at < bytes; ++at) {
+    const uint8_t video = v.planes[at];
+    const uint8_t bright = intensity ? v.planes[2 * kPlaneSize + at] : 0;
+    sink.Put8(kSpread[video] | (kSpread[video & bright] << 1));
   }
-  return img;
 }
 
-Image HerculesScreen(const VideoCard& v) {
-  if (!(v.hercMode & 0x08)) return Blank(720, 348);  // video switched off
+template <class Sink>
+void HerculesScreen(const VideoCard& v, Sink& sink) {
+  if (!(v.hercMode & 0x08)) return Blank(sink, 720, 348);  // video switched off
   const int width = v.crtc[1] * 16;
   const int banks = v.crtc[9] + 1;
   const int height = v.crtc[6] * banks;
   // Only CRTC values that fit the card's 32 KB page make a picture; others show nothing.
   if (width < 16 || width > 1024 || banks > 4 || height < 1 || height > 512 ||
       (height / banks) * (width / 8) > 0x2000)
-    return Blank(720, 348);
+    return Blank(sink, 720, 348);
   const uint32_t page = (v.hercMode & 0x80) ? 0x8000 : 0;
-  return Interleaved(v.mono, page, 0x7FFF, banks, width, height);
+  Interleaved(v.mono, page, 0x7FFF, banks, width, height, sink);
+}
+
+template <class Sink>
+void Scan(const VideoCard& v, Sink& sink) {
+  switch (v.layout) {
+    case ScreenLayout::Planar640x480:
+      return Planar(v, 640, 480, sink);
+    case ScreenLayout::Planar800x600:
+      return Planar(v, 800, 600, sink);
+    case ScreenLayout::Planar640x350:
+      return Planar(v, 640, 350, sink);
+    case ScreenLayout::Mono640x480:
+      return Mono(v, 640, 480, false, sink);
+    case ScreenLayout::Mono640x350:
+      return Mono(v, 640, 350, true, sink);
+    case ScreenLayout::Cga640x200:
+      return Interleaved(v.mono, 0x8000, 0x3FFF, 2, 640, 200, sink);
+    case ScreenLayout::Hercules:
+      return HerculesScreen(v, sink);
+    case ScreenLayout::Text:
+      break;
+  }
+  if (v.mode == 7) return Blank(sink, 720, 350);
+  Blank(sink, 640, 400);
 }
 
 }  // namespace
 
+void ScanOutInto(const Pc& pc, Image& img) {
+  RgbaSink sink(img);
+  Scan(pc.video, sink);
+}
+
 Image ScanOut(const Pc& pc) {
-  const VideoCard& v = pc.video;
-  switch (v.layout) {
-    case ScreenLayout::Planar640x480:
-      return Planar(v, 640, 480);
-    case ScreenLayout::Planar800x600:
-      return Planar(v, 800, 600);
-    case ScreenLayout::Planar640x350:
-      return Planar(v, 640, 350);
-    case ScreenLayout::Mono640x480:
-      return Mono(v, 640, 480, false);
-    case ScreenLayout::Mono640x350:
-      return Mono(v, 640, 350, true);
-    case ScreenLayout::Cga640x200:
-      return Interleaved(v.mono, 0x8000, 0x3FFF, 2, 640, 200);
-    case ScreenLayout::Hercules:
-      return HerculesScreen(v);
-    case ScreenLayout::Text:
-      break;
-  }
-  return v.mode == 7 ? Blank(720, 350) : Blank(640, 400);
+  Image img;
+  ScanOutInto(pc, img);
+  return img;
+}
+
+IndexedImage ScanOutIndexed(const Pc& pc) {
+  IndexedImage img;
+  IndexedSink sink(img);
+  Scan(pc.video, sink);
+  return img;
 }
 
 uint64_t VideoGeneration(const Pc& pc) {

@@ -14,10 +14,22 @@ struct Image {
   std::vector<uint32_t> rgba;
 };
 
+// The same screen as colour numbers, one byte per pixel, and the 0xRRGGBBAA colour each
+// stands for (at most 16): palette[numbers[i]] is the pixel ScanOut gives.
+struct IndexedImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> palette;
+  std::vector<uint8_t> numbers;
+};
+
 // VGA 640x480, 800x600, EGA 640x350 (16 colours through the palette registers and, on a
 // VGA, the DAC), 11h and 0Fh monochrome, CGA 640x200, Hercules 720x348 (from its CRTC
 // values); a text mode is a black 640x400 screen (720x350 for mode 7).
 Image ScanOut(const Pc& pc);
+// Into an image kept between frames: its storage is reused when the size stays.
+void ScanOutInto(const Pc& pc, Image& img);
+IndexedImage ScanOutIndexed(const Pc& pc);
 
 // Moves whenever what ScanOut would return may have changed.
 uint64_t VideoGeneration(const Pc& pc);
