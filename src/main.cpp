@@ -20,8 +20,8 @@
 #include "host/screenshot.hpp"
 #include "host/script.hpp"
 #include "host/script_file.hpp"
-#include "host/sdl/sdl_host.hpp"
 #include "host/user_folder.hpp"
+#include "host/window_module.hpp"
 #include "platform/pc.hpp"
 
 namespace {
@@ -67,7 +67,7 @@ int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
   caelorim::host::ScriptThenKeys& steps = *input;
 
   caelorim::platform::Pc pc(PcOptionsFor(o));
-  std::unique_ptr<caelorim::host::SdlHost> window;
+  std::unique_ptr<caelorim::host::WindowHost> window;
   std::unique_ptr<caelorim::host::HeadlessHost> scripted;
   // Only a run that asked for a window and could not have one renders to the fall-back file.
   bool fellBack = false;
@@ -77,12 +77,12 @@ int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
     headless = fellBack = true;
   }
   if (!headless) {
-    window = std::make_unique<caelorim::host::SdlHost>();
     std::string error;
-    if (!window->Open(o.fullscreen, !o.noMouse, error)) {
-      std::fprintf(stderr, "caelorim: no display (%s); rendering headless to %s instead\n",
+    window = caelorim::host::OpenWindowHost(o.fullscreen, !o.noMouse, error);
+    if (!window) {
+      std::fprintf(stderr, "caelorim: no display (%s); rendering headless to %s instead
+",
                    error.c_str(), fallbackShot.c_str());
-      window.reset();
       headless = fellBack = true;
     }
   }

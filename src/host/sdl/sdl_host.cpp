@@ -200,7 +200,8 @@ void SdlHost::Present(platform::Pc& pc, bool force) {
   shownGeneration_ = generation;
   if (!ScreenChanged(pc) && !force) return;
   idlePolls_ = 0;
-  const platform::Image image = platform::ScanOut(pc);
+  platform::ScanOutInto(pc, frame_);
+  const platform::Image& image = frame_;
   if (!texture_ || image.width != textureW_ || image.height != textureH_) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STREAMING,

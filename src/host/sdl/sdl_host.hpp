@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "host/host.hpp"
 #include "host/screen_size.hpp"
+#include "host/window_host.hpp"
+#include "platform/scan_out.hpp"
 
 namespace caelorim::host {
 
 // The program in a desktop window: the current mode's screen shown at 4:3 as a monitor of
 // the time showed it, keys turned into PC keyboard codes, the system pointer driving the
 // program's own pointer, and no busy waiting while the program has nothing to do.
-class SdlHost : public Host {
+class SdlHost : public WindowHost {
  public:
   SdlHost() = default;
   SdlHost(const SdlHost&) = delete;
@@ -29,11 +30,9 @@ class SdlHost : public Host {
   // The system pointer goes where the program put its own, so the two stay together.
   void PointerPlaced(platform::Pc& pc, int x, int y) override;
 
-  // Ends a wait for events at once. Safe to call from any thread (the break watcher's).
-  void Wake();
+  void Wake() override;
 
-  // Shows the screen now if it changed (the program is about to shut down).
-  void Flush(platform::Pc& pc);
+  void Flush(platform::Pc& pc) override;
 
  private:
   void HandleEvent(platform::Pc& pc, const SDL_Event& e);
@@ -55,6 +54,7 @@ class SdlHost : public Host {
   // What the shown frame was made from: the pointer is taken off and put back on every
   // pass, which touches video memory without changing it, and must not cost a new frame.
   std::vector<uint8_t> shownMemory_;
+  platform::Image frame_;  // kept between frames, so showing one allocates nothing
   int idlePolls_ = 0;
   uint32_t lastPresent_ = 0;
   bool mouse_ = true;
