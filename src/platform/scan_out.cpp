@@ -5,6 +5,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/pc.hpp"
 
 namespace caelorim::platform {
@@ -47,12 +51,31 @@ PairTable PairsOf(const uint32_t* colours, int count) {
   return t;
 }
 
-// Eight colour numbers, one per byte, as eight pixels.
+// Eight colour numbers, one per byte, as eight pixels. The screen is written once and not
+// read back here, so on x86 the pixels go straight to memory past the caches: a frame is
+// larger than the caches, and filling them with it only costs time.
 inline void Store8(uint64_t numbers, const PairTable& pairs, uint32_t* out) {
   const uint64_t packed = numbers | (numbers >> 4);
+#if defined(__SSE2__)
+  if ((reinterpret_cast<uintptr_t>(out) & 15) == 0) {
+    auto* o = reinterpret_cast<__m128i*>(out);
+    _mm_stream_si128(o, _mm_set_epi64x(static_cast<int64_t>(pairs[(packed >> 16) & 0xFF]),
+                                       static_cast<int64_t>(pairs[packed & 0xFF])));
+    _mm_stream_si128(o + 1, _mm_set_epi64x(static_cast<int64_t>(pairs[(packed >> 48) & 0xFF]),
+                                           static_cast<int64_t>(pairs[(packed >> 32) & 0xFF])));
+    return;
+  }
+#endif
   const uint64_t words[4] = {pairs[packed & 0xFF], pairs[(packed >> 16) & 0xFF],
                              pairs[(packed >> 32) & 0xFF], pairs[(packed >> 48) & 0xFF]};
   std::memcpy(out, words, sizeof words);
+}
+
+// Streamed stores must be fenced before anyone reads the image.
+inline void StoresDone() {
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
 }
 
 uint32_t Expand6(uint8_t v) {
@@ -218,6 +241,7 @@ void Scan(const VideoCard& v, Sink& sink) {
 void ScanOutInto(const Pc& pc, Image& img) {
   RgbaSink sink(img);
   Scan(pc.video, sink);
+  StoresDone();
 }
 
 Image ScanOut(const Pc& pc) {

@@ -50,6 +50,35 @@ void CopyStripToCanvas(Canvas& c, const ScreenGeometry& g, int x, int y, int wid
 void DrawCanvasFrame(Canvas& c);
 void SelectColour(ColourPen& pen, const Canvas& c, int colour);
 
+// The pen's planes as plain pointers, taken once per shape. Byte writes may alias any
+// object, so writes through the canvas would otherwise make the compiler read the pen and
+// the plane table again after every byte; these copies stay in registers.
+struct PenPlanes {
+  uint8_t *set0, *set1, *set2, *set3, *clear0, *clear1, *clear2;
+
+  PenPlanes(const Canvas& c, const ColourPen& pen)
+      : set0(c.plane[pen.Set[0]]),
+        set1(c.plane[pen.Set[1]]),
+        set2(c.plane[pen.Set[2]]),
+        set3(c.plane[pen.Set[3]]),
+        clear0(c.plane[pen.Clear[0]]),
+        clear1(c.plane[pen.Clear[1]]),
+        clear2(c.plane[pen.Clear[2]]) {}
+
+  // Set planes ORed, clear planes cleared, set0 last so that a plane named in both lists
+  // (colour 15, single plane) ends up set.
+  void Write(int offset, uint8_t m) const {
+    const auto keep = static_cast<uint8_t>(~m);
+    set1[offset] |= m;
+    set2[offset] |= m;
+    set3[offset] |= m;
+    clear0[offset] &= keep;
+    clear1[offset] &= keep;
+    clear2[offset] &= keep;
+    set0[offset] |= m;
+  }
+};
+
 // One pixel in the pen's colour; the caller keeps (x, y) inside the canvas.
 inline void PutPixel(Canvas& c, const ColourPen& pen, int x, int y) {
   const int b = y * kCanvasRowBytes + (x >> 3);

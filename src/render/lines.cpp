@@ -9,45 +9,32 @@ namespace caelorim {
 
 namespace {
 
-// One pen write of a byte mask: set planes ORed, clear planes cleared, Set0 last so that a
-// plane named in both lists (colour 15, single plane) ends up set.
-inline void WriteMask(Canvas& c, const ColourPen& pen, int offset, uint8_t m) {
-  const auto keep = static_cast<uint8_t>(~m);
-  c.plane[pen.Set[1]][offset] |= m;
-  c.plane[pen.Set[2]][offset] |= m;
-  c.plane[pen.Set[3]][offset] |= m;
-  c.plane[pen.Clear[0]][offset] &= keep;
-  c.plane[pen.Clear[1]][offset] &= keep;
-  c.plane[pen.Clear[2]][offset] &= keep;
-  c.plane[pen.Set[0]][offset] |= m;
-}
-
-void DrawVertical(Canvas& c, const ColourPen& pen, int x, int yTop, int yBottom) {
+void DrawVertical(const PenPlanes pen, int x, int yTop, int yBottom) {
   const auto m = static_cast<uint8_t>(0x80u >> (x & 7));
   int offset = yTop * kCanvasRowBytes + (x >> 3);
-  for (int y = yTop; y <= yBottom; ++y, offset += kCanvasRowBytes) WriteMask(c, pen, offset, m);
+  for (int y = yTop; y <= yBottom; ++y, offset += kCanvasRowBytes) pen.Write(offset, m);
 }
 
 // Whole bytes at once: a partial first byte, full bytes, a partial last byte.
-void DrawHorizontal(Canvas& c, const ColourPen& pen, int xLeft, int xRight, int y) {
+void DrawHorizontal(const PenPlanes pen, int xLeft, int xRight, int y) {
   const int row = y * kCanvasRowBytes;
   const int firstByte = xLeft >> 3;
   const int lastByte = xRight >> 3;
   const auto headMask = static_cast<uint8_t>(0xFFu >> (xLeft & 7));
   const auto tailMask = static_cast<uint8_t>(0xFF00u >> ((xRight & 7) + 1));
   if (firstByte == lastByte) {
-    WriteMask(c, pen, row + firstByte, static_cast<uint8_t>(headMask & tailMask));
+    pen.Write(row + firstByte, static_cast<uint8_t>(headMask & tailMask));
     return;
   }
   int b = firstByte;
-  if ((xLeft & 7) != 0) WriteMask(c, pen, row + b++, headMask);
-  for (; b < lastByte; ++b) WriteMask(c, pen, row + b, 0xFF);
-  WriteMask(c, pen, row + lastByte, tailMask);
+  if ((xLeft & 7) != 0) pen.Write(row + b++, headMask);
+  for (; b < lastByte; ++b) pen.Write(row + b, 0xFF);
+  pen.Write(row + lastByte, tailMask);
 }
 
 }  // namespace
 
-void DrawLine(Canvas& c, const ColourPen& pen, const PenPoints& p) {
+void DrawLine(Canvas& c, const ColourPen& colour, const PenPoints& p) {
   int x0 = p.PenX, y0 = p.PenY, x1 = p.PenX2, y1 = p.PenY2;
   if (x0 >= kCanvasWidth || x1 >= kCanvasWidth || y0 >= kCanvasHeight || y1 >= kCanvasHeight) {
     return;
@@ -57,13 +44,14 @@ void DrawLine(Canvas& c, const ColourPen& pen, const PenPoints& p) {
     std::swap(y0, y1);
   }
   if (x0 == x1) {
-    DrawVertical(c, pen, x0, std::min(y0, y1), std::max(y0, y1));
+    DrawVertical(PenPlanes(c, colour), x0, std::min(y0, y1), std::max(y0, y1));
     return;
   }
   if (y0 == y1) {
-    DrawHorizontal(c, pen, x0, x1, y0);
+    DrawHorizontal(PenPlanes(c, colour), x0, x1, y0);
     return;
   }
+  const PenPlanes pen(c, colour);
   const int dx = x1 - x0;
   const int dy = y1 > y0 ? y1 - y0 : y0 - y1;
   const int rowStep = y1 > y0 ? kCanvasRowBytes : -kCanvasRowBytes;
@@ -80,7 +68,7 @@ void DrawLine(Canvas& c, const ColourPen& pen, const PenPoints& p) {
       e += stepY ? 2 * dy - 2 * dx : 2 * dy;
       bit >>= 1;
       if (stepY || bit == 0 || i == dx) {
-        WriteMask(c, pen, offset, gathered);
+        pen.Write(offset, gathered);
         gathered = 0;
       }
       if (bit == 0) {
@@ -94,7 +82,7 @@ void DrawLine(Canvas& c, const ColourPen& pen, const PenPoints& p) {
 
   int e = 2 * dx - dy;
   for (int i = 0; i <= dy; ++i) {
-    WriteMask(c, pen, offset, bit);
+    pen.Write(offset, bit);
     offset += rowStep;
     if (e >= 0) {
       bit >>= 1;

@@ -73,7 +73,9 @@ template <bool Inflate, typename Reader>
 void RunLoop(const PlaneWriter& w, const ViewBasis& b, const ScreenGeometry& g, Reader read,
              int from, int to) {
   using namespace projection;
-  const ViewBasis basis = b;  // kept in registers across the pixel writes
+  // Local copies stay in registers across the pixel writes, which may alias anything.
+  const ViewBasis basis = b;
+  const PlaneWriter writer = w;
   const int16_t cx = g.CentreX, cy = g.CentreY;
   for (int i = from; i <= to; ++i) {
     const SkyVector v = read(i);
@@ -86,7 +88,7 @@ void RunLoop(const PlaneWriter& w, const ViewBasis& b, const ScreenGeometry& g, 
     const uint16_t x = static_cast<uint16_t>(
         Offset(cx, HighOfDot(basis.RightX, basis.RightY, basis.RightZ, v.X, v.Y, v.Z), Inflate, f));
     if (x >= kCanvasWidth) continue;
-    w.Write(y * kRowBytes + (x >> 3), static_cast<uint8_t>(0x80u >> (x & 7)));
+    writer.Write(y * kRowBytes + (x >> 3), static_cast<uint8_t>(0x80u >> (x & 7)));
   }
 }
 
