@@ -6,7 +6,8 @@
 #
 #   bench/compare.sh [PROGRAM] [RUNS]      PROGRAM defaults to build/release/caelorim
 #
-# xplanet is a Debian package (apt-get install xplanet); it is used only here.
+# xplanet is a Debian package (apt-get install xplanet); it is used only here. GNU time
+# (/usr/bin/time, Debian package time) gives the peak memory.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 program="$(realpath "${1:-$here/build/release/caelorim}")"
@@ -29,14 +30,20 @@ cases = [
 ]
 
 def run(argv):
-    # wait4 gives the child's own CPU time and peak RSS to the microsecond and kilobyte.
+    # wait4 gives the child's CPU time to the microsecond. Its peak memory would count the
+    # forked Python as well, so that comes from GNU time (as `time -v` reports it), run
+    # separately so that time's own start-up stays out of the CPU figure.
     start = time.perf_counter()
     proc = subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     _, status, usage = os.wait4(proc.pid, 0)
     wall = time.perf_counter() - start
     if status != 0:
         sys.exit(f"compare.sh: {argv[0]} failed ({status})")
-    return (usage.ru_utime + usage.ru_stime) * 1000, wall * 1000, usage.ru_maxrss / 1024
+    peak = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", "peak.txt"] + argv,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    with open("peak.txt") as f:
+        rss_kb = int(f.read().split()[-1])
+    return (usage.ru_utime + usage.ru_stime) * 1000, wall * 1000, rss_kb / 1024
 
 results = {name: [] for name, _ in cases}
 for _ in range(runs):
