@@ -4,7 +4,7 @@
 
 install(TARGETS caelorim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The window module, which the program finds from its own folder (see CMakeLists.txt).
-install(TARGETS caelorim_window LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/caelorim")
+install(TARGETS caelorim_window LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/caelorim/modules")
 install(FILES data/SKY8000.DAT data/SKY10000.DAT DESTINATION ${CMAKE_INSTALL_DATADIR}/caelorim)
 install(FILES README.md data/PROVENANCE.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

@@ -67,7 +67,7 @@ TEST(WindowModuleCandidates, BesideTheProgramThenTheLibraryFolderRelativeToItThe
   const auto moved = host::WindowModuleCandidates("/opt/moved/bin");
   ASSERT_EQ(moved.size(), 3u);
   EXPECT_EQ(moved[1].rfind("/opt/moved/", 0), 0u) << moved[1];
-  EXPECT_NE(moved[1].find("/caelorim/" CAELORIM_WINDOW_MODULE), std::string::npos) << moved[1];
+  EXPECT_NE(moved[1].find("/caelorim/modules/" CAELORIM_WINDOW_MODULE), std::string::npos) << moved[1];
   EXPECT_EQ(moved[2], installed[2]);
 
   EXPECT_EQ(host::WindowModuleCandidates("").size(), 1u);

@@ -27,12 +27,12 @@ done
 
 # The window module goes to the library folder, where the installed program finds it from
 # its own folder: with a display that cannot open it loads that module, then falls back.
-compgen -G "$prefix/lib*/caelorim/caelorim-window.so" >/dev/null ||
-  compgen -G "$prefix/lib/*/caelorim/caelorim-window.so" >/dev/null ||
+compgen -G "$prefix/lib*/caelorim/modules/caelorim-window.so" >/dev/null ||
+  compgen -G "$prefix/lib/*/caelorim/modules/caelorim-window.so" >/dev/null ||
   { echo "not installed: the window module" >&2; exit 1; }
 trace=$(cd "$work" && env -u WAYLAND_DISPLAY DISPLAY=:caelorim-none SDL_VIDEODRIVER=x11 \
   LD_DEBUG=files "$prefix/bin/caelorim" --clock=2024-03-20T21:30 --keys=q N 2>&1 || true)
-grep -q "file=$prefix/lib.*/caelorim/caelorim-window.so" <<<"$trace" ||
+grep -q "file=$prefix/lib.*/caelorim/modules/caelorim-window.so" <<<"$trace" ||
   { echo "the installed program did not load its installed window module" >&2; exit 1; }
 rm -f "$work/caelorim.png"
 
