@@ -42,22 +42,26 @@ import struct, sys, zlib
 
 def read_png(path):
     data = open(path, "rb").read()
-    pos, idat = 8, b""
+    pos, idat, palette = 8, b"", None
     while pos < len(data):
         length, kind = struct.unpack(">I4s", data[pos:pos + 8])
         body = data[pos + 8:pos + 8 + length]
         if kind == b"IHDR":
             width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            assert depth == 8 and colour == 2, "expected 8-bit RGB"
+            assert (depth, colour) in ((8, 2), (4, 3), (8, 3)), "expected RGB or indexed colour"
+        elif kind == b"PLTE":
+            palette = [body[i:i + 3] for i in range(0, len(body), 3)]
         elif kind == b"IDAT":
             idat += body
         pos += 12 + length
-    raw, stride, rows, prev = zlib.decompress(idat), width * 3, [], bytearray(width * 3)
+    bits = depth * (3 if colour == 2 else 1)
+    stride, bpp = (width * bits + 7) // 8, max(1, bits // 8)
+    raw, rows, prev = zlib.decompress(idat), [], bytearray(stride)
     for y in range(height):
         kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         for i in range(stride):
-            a = line[i - 3] if i >= 3 else 0
-            b, c = prev[i], prev[i - 3] if i >= 3 else 0
+            a = line[i - bpp] if i >= bpp else 0
+            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
             if kind == 1: line[i] = (line[i] + a) & 255
             elif kind == 2: line[i] = (line[i] + b) & 255
             elif kind == 3: line[i] = (line[i] + (a + b) // 2) & 255
@@ -65,8 +69,12 @@ def read_png(path):
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        prev = bytearray(line)
+        if colour == 3:  # colour numbers through the palette, to RGB
+            numbers = [(line[x // 2] >> (4 if x % 2 == 0 else 0)) & 15 for x in range(width)] \
+                if depth == 4 else list(line[:width])
+            line = bytearray(b"".join(palette[n] for n in numbers))
         rows.append(line)
-        prev = line
     return width, height, rows
 
 width, height, rows = read_png(sys.argv[1])
