@@ -32,21 +32,25 @@ NATIVE = None
 
 
 def decode_png(data):
-    """(width, height, RGB bytes) of an 8-bit RGB or RGBA PNG, non-interlaced."""
+    """(width, height, RGB bytes) of an 8-bit RGB or RGBA PNG, or an indexed-colour one
+    (4 or 8 bits), non-interlaced."""
     assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
-    pos, idat, width = 8, b"", None
+    pos, idat, width, palette = 8, b"", None, None
     while pos < len(data):
         length, kind = struct.unpack(">I4s", data[pos:pos + 8])
         body = data[pos + 8:pos + 8 + length]
         if kind == b"IHDR":
             width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            assert depth == 8 and colour in (2, 6) and interlace == 0, (depth, colour, interlace)
-            channels = 3 if colour == 2 else 4
+            assert (depth, colour) in ((8, 2), (8, 6), (4, 3), (8, 3)) and interlace == 0, (
+                depth, colour, interlace)
+            channels = {2: 3, 6: 4, 3: 1}[colour]
+        elif kind == b"PLTE":
+            palette = [body[i:i + 3] for i in range(0, len(body), 3)]
         elif kind == b"IDAT":
             idat += body
         pos += 12 + length
     raw = zlib.decompress(idat)
-    stride = width * channels
+    stride = (width * channels * depth + 7) // 8
     rows, prev = [], bytearray(stride)
     for y in range(height):
         kind = raw[y * (stride + 1)]
@@ -66,8 +70,12 @@ def decode_png(data):
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
                 line[i] = (line[i] + pred) & 0xFF
+        prev = bytearray(line)
+        if palette is not None:
+            numbers = ([(line[x // 2] >> (0 if x % 2 else 4)) & 15 for x in range(width)]
+                       if depth == 4 else line[:width])
+            line = b"".join(palette[n] for n in numbers)
         rows.append(bytes(line))
-        prev = line
     pixels = b"".join(rows)
     if channels == 4:
         pixels = b"".join(pixels[i:i + 3] for i in range(0, len(pixels), 4))
