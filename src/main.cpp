@@ -80,8 +80,7 @@ int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
     std::string error;
     window = caelorim::host::OpenWindowHost(o.fullscreen, !o.noMouse, error);
     if (!window) {
-      std::fprintf(stderr, "caelorim: no display (%s); rendering headless to %s instead
-",
+      std::fprintf(stderr, "caelorim: no display (%s); rendering headless to %s instead\n",
                    error.c_str(), fallbackShot.c_str());
       headless = fellBack = true;
     }
