@@ -16,6 +16,7 @@
 #include "host/options.hpp"
 #include "host/printable.hpp"
 #include "host/printer_ports.hpp"
+#include "host/recording_host.hpp"
 #include "host/render_print_file.hpp"
 #include "host/screenshot.hpp"
 #include "host/script.hpp"
@@ -105,6 +106,11 @@ int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
     }
     pc.host = keyLog.get();
   }
+  std::unique_ptr<caelorim::host::RecordingHost> recorder;
+  if (o.record) {
+    recorder = std::make_unique<caelorim::host::RecordingHost>(*pc.host, *o.record);
+    pc.host = recorder.get();
+  }
 
   using caelorim::platform::ClockMode;
   if (o.clock) {
@@ -138,6 +144,7 @@ int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
     return 2;
   }
   if (scripted && scripted->AnyShotFailed()) return 1;
+  if (recorder && recorder->failed()) return 1;
   return 0;
 }
 

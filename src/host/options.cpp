@@ -119,6 +119,13 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
       o.scriptFile = value;
     } else if (name == "--screenshot" && needValue()) {
       o.screenshotFile = value;
+    } else if (name == "--record" && needValue()) {
+      std::string why;
+      o.record = ParseFramePattern(value, why);
+      if (!o.record) {
+        return fail("bad --record pattern (" + why +
+                    "; for example frames/%05d.png): " + Printable(value));
+      }
     } else if (name == "--key-log" && needValue()) {
       o.keyLogFile = value;
     } else if (name == "--clock" && hasValue) {

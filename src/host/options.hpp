@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "host/frame_pattern.hpp"
+
 namespace caelorim::host {
 
 // A calendar instant as given by --clock and the script's clock step.
@@ -27,6 +29,7 @@ struct HostOptions {
   std::optional<std::string> scriptFile;
   std::optional<std::string> screenshotFile;
   std::optional<std::string> keyLogFile;
+  std::optional<FramePattern> record;  // every changed screen as numbered PNGs
   std::optional<ClockTime> clock;
   std::string lpt1 = "LPT1.PRN";
   std::string lpt2 = "LPT2.PRN";

@@ -233,6 +233,9 @@ TEST_F(ProgramTest, BadCommandLinesAreOneClearLineAndStatusTwo) {
       {"--script=garbage.txt", "line 1: unknown step: \\x01\\x1B[2J\\xFF\\xFE"},
       {"--script=long.txt", "line 2: longer than 4096 characters"},
       {"--keys=\"$(printf '\\007')\"", "unknown key name in --keys: \\x07"},
+      {"--record=frames.png", "bad --record pattern (no %d for the frame number"},
+      {"--record='%s%n%d.png'", "bad --record pattern (only %d, %i or %u"},
+      {"--record=%d-%d.png", "bad --record pattern (more than one % conversion"},
   };
   for (const auto& c : cases) {
     const Result r = Run(std::string("--headless ") + c.args + " N");
@@ -246,6 +249,50 @@ TEST_F(ProgramTest, BadCommandLinesAreOneClearLineAndStatusTwo) {
   // Real leap days are taken.
   EXPECT_EQ(Run("--headless --clock=2024-02-29T12:00 --keys=q N").status, 0);
   EXPECT_EQ(Run("--headless --clock=2000-02-29T12:00 --keys=q N").status, 0);
+}
+
+// Auto mode headless, recorded: the first chart, then one frame per pass as the time steps
+// on, in order, each the chart that the script's shot saw at that point.
+TEST_F(ProgramTest, RecordingSavesEveryChangedScreenNumberedInOrder) {
+  fs::create_directory(dir_ / "frames");
+  Write("auto.txt",
+        "shot s1.png\nkey a\nshot s2.png\npass 1\nshot s3.png\npass 1\nshot s4.png\n"
+        "pass 1\nshot s5.png\nkey a\nshot s6.png\npass 2\nkey q\n");
+  const Result r =
+      Run("--headless --clock=2024-03-20T21:30 --script=auto.txt --record=frames/%03d.png N V");
+  ASSERT_EQ(r.status, 0) << r.out;
+  // 'a' a second time stops Auto mode: the screen stands still from there, and the passes
+  // after it add no frame.
+  const std::vector<std::string> want = {"001.png", "002.png", "003.png", "004.png", "005.png"};
+  std::vector<std::string> got;
+  for (const auto& e : fs::directory_iterator(dir_ / "frames")) {
+    got.push_back(e.path().filename().string());
+  }
+  std::sort(got.begin(), got.end());
+  ASSERT_EQ(got, want);
+  const auto read = [](const fs::path& file) {
+    int w = 0, h = 0;
+    std::vector<uint32_t> pixels;
+    std::string error;
+    EXPECT_TRUE(host::ReadPng(file.string(), w, h, pixels, error)) << error;
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+    return pixels;
+  };
+  std::vector<uint32_t> previous;
+  for (size_t i = 0; i < want.size(); ++i) {
+    const std::vector<uint32_t> frame = read(dir_ / "frames" / want[i]);
+    EXPECT_TRUE(frame == read(dir_ / ("s" + std::to_string(i + 1) + ".png"))) << want[i];
+    EXPECT_FALSE(frame == previous) << want[i] << " repeats the frame before it";
+    previous = frame;
+  }
+  EXPECT_TRUE(read(dir_ / "s5.png") == read(dir_ / "s6.png"));
+
+  // A frame that cannot be written ends the recording with one line, and the run says so.
+  const Result lost = Run("--headless --clock=2024-03-20T21:30 --keys='a a' --record=no/%d.png N");
+  EXPECT_EQ(lost.status, 1);
+  EXPECT_EQ(std::count(lost.out.begin(), lost.out.end(), '\n'), 1) << lost.out;
+  EXPECT_NE(lost.out.find("recording stopped at frame 1"), std::string::npos) << lost.out;
 }
 
 TEST_F(ProgramTest, ASlotThatCannotBeSavedIsSaidOnceOnStderr) {
