@@ -1,6 +1,6 @@
 #include "platform/idle.hpp"
 
-#include "host/host.hpp"
+#include "platform/host.hpp"
 #include "platform/pc.hpp"
 
 namespace caelorim::platform {

@@ -1,6 +1,6 @@
 #include "platform/keyboard.hpp"
 
-#include "host/host.hpp"
+#include "platform/host.hpp"
 #include "platform/pc.hpp"
 
 namespace caelorim::platform {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/host.hpp"
+#include "platform/host.hpp"
 #include "platform/pc.hpp"
 
 namespace caelorim::platform {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "host/host.hpp"
+#include "platform/host.hpp"
 
 namespace caelorim::platform {
 

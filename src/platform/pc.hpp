@@ -21,11 +21,9 @@
 #include "platform/video_card.hpp"
 #include "platform/video_memory.hpp"
 
-namespace caelorim::host {
-class Host;
-}
-
 namespace caelorim::platform {
+
+class Host;
 
 struct PcOptions {
   CardType card = CardType::Vga;
@@ -55,7 +53,7 @@ struct Pc {
   DosClock clock;
   BreakState breaks;
   // Asked for input whenever the program looks for it; nullptr means no input ever comes.
-  host::Host* host = nullptr;
+  Host* host = nullptr;
 };
 
 // Passes a warning to the host (to stderr when there is none): the DOS program fails

@@ -175,7 +175,7 @@ TEST(MainLoop, IdlePassesOfAScriptAreMainLoopPasses) {
 }
 
 // A host whose user presses Ctrl-Break at the n-th look at the keyboard.
-class BreakingHost : public host::Host {
+class BreakingHost : public platform::Host {
  public:
   explicit BreakingHost(int polls) : polls_(polls) {}
   void Poll(platform::Pc& pc, bool) override {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "host/host.hpp"
 #include "platform/file_replacement.hpp"
+#include "platform/host.hpp"
 #include "platform/pc.hpp"
 
 namespace caelorim::platform {
@@ -100,7 +100,7 @@ TEST_F(FileReplacementTest, ALinkStaysALinkAndADeviceStaysADevice) {
 }
 
 // Collects what the program asks the host to tell the user.
-class WarningHost : public host::Host {
+class WarningHost : public platform::Host {
  public:
   void Poll(Pc&, bool) override {}
   void Warn(const std::string& message) override { warnings.push_back(message); }

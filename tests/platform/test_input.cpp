@@ -1,14 +1,14 @@
 // The keyboard BIOS and the mouse driver as the program polls them, with a host behind.
 #include <gtest/gtest.h>
 
-#include "host/host.hpp"
+#include "platform/host.hpp"
 #include "platform/pc.hpp"
 
 namespace caelorim::platform {
 namespace {
 
 // A host that counts its polls and hands over one prepared key when asked to wait.
-class FakeHost : public host::Host {
+class FakeHost : public platform::Host {
  public:
   void Poll(Pc& pc, bool waitForKey) override {
     ++(waitForKey ? waits : polls);
@@ -99,7 +99,7 @@ TEST(CtrlBreakCheck, ThrowsOnceFromTheNextCallWhileCheckingIsOn) {
 }
 
 TEST(CtrlBreakCheck, RaisedByTheHostDuringAWaitEndsTheWait) {
-  class BreakingHost : public host::Host {
+  class BreakingHost : public platform::Host {
    public:
     void Poll(Pc& pc, bool) override { RequestBreak(pc); }
   };
