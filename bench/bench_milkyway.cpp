@@ -39,11 +39,14 @@ void BM_DrawMilkyWayFilled(benchmark::State& state) {
   const auto& v = kViews[state.range(0)];
   const float zoomFactor = static_cast<float>(state.range(1)) / 10.0f;
   Chart c(v[0], v[1], zoomFactor);
-  MilkyWayOptions o;
-  o.MilkyWay = 2;
-  o.ZoomFactor = zoomFactor;
+  const DrawContext d{.canvas = c.canvas,
+                      .pen = c.pen,
+                      .at = c.points,
+                      .geometry = c.geometry,
+                      .basis = c.basis,
+                      .ZoomFactor = zoomFactor};
   for (auto _ : state) {
-    DrawMilkyWay(c.canvas, c.pen, c.points, c.basis, c.geometry, o);
+    DrawMilkyWay(d, 2);
     benchmark::DoNotOptimize(c.planes.data());
     ClearCanvas(c.canvas, c.geometry);
   }

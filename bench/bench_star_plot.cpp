@@ -57,8 +57,14 @@ struct Chart {
     ComputeView(p);
   }
   void Plot() {
-    const StarView view{p.viewBasis, p.geometry, p.settings.Inflate != 0};
-    PlotStars(p.canvas, SourcesOf(catalogue), view, 25000, DisplayKind::Vga);
+    const DrawContext d{.canvas = p.canvas,
+                        .pen = p.pen,
+                        .at = p.penPoints,
+                        .geometry = p.geometry,
+                        .basis = p.viewBasis,
+                        .inflate = p.settings.Inflate != 0,
+                        .kind = DisplayKind::Vga};
+    PlotStars(d, SourcesOf(catalogue), 25000);
   }
 };
 

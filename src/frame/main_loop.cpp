@@ -1,4 +1,5 @@
 #include "frame/chart/bodies.hpp"
+#include "frame/chart/context.hpp"
 #include "frame/chart/figures.hpp"
 #include "frame/chart/horizon.hpp"
 #include "frame/chart/panel.hpp"
@@ -41,8 +42,7 @@ void DrawChart(Program& p, platform::Pc& pc) {
   DrawMessier(p);
   // Long layers let the pointer follow the mouse while they draw.
   if (p.settings.MouseLevel != 0) RefreshPointer(p, pc);
-  DrawStarLayer(p.canvas, p.stars, p.flags.CatalogueLevel, p.viewBasis, p.geometry,
-                p.settings.Inflate != 0, p.settings.StarCount, p.display.Kind);
+  DrawStarLayer(ChartContext(p), p.stars, p.flags.CatalogueLevel, p.settings.StarCount);
   DrawChartStarLabels(p);
   DrawConstellationNames(p);
   if (DrawChartBodies(p, pc)) DrawChartSkyBrightness(p, pc);

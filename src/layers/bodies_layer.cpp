@@ -20,7 +20,7 @@ constexpr float kSizeSteps[] = {22.0f, 26.5f, 32.0f, 35.5f, 39.0f, 42.5f, 60.0f}
 // The planets are slow: a tenth of a day moves none of them visibly.
 constexpr double kPlanetRecomputeDays = 0.1;
 
-void DrawFigure(const BodyDraw& d, int x, int y, int size, int phase) {
+void DrawFigure(const DrawContext& d, int x, int y, int size, int phase) {
   const uint8_t* g = SunMoonFigures[size - kFirstFigureSize][phase & 3];
   if (size < kFirstQuarteredSize) {
     d.at.PenX = static_cast<uint16_t>(x);
@@ -101,20 +101,21 @@ int SunMoonSize(float zoom) {
   return s;
 }
 
-void DrawBodySymbol(const BodyDraw& d, const BodyPositions& b, int body, int size, int phase) {
+void DrawBodySymbol(const DrawContext& d, const BodyOptions& o, const BodyPositions& b, int body,
+                    int size, int phase) {
   if (body < 0 || body >= kBodyCount || size < 1 || size > 13) return;
   const int16_t x = b.BodyScreen[body].x;
   const int16_t y = b.BodyScreen[body].y;
   if (y >= kOffChart) return;
-  if (d.PlanetsMode == 2) {
+  if (o.PlanetsMode == 2) {
     const bool disc = body == kSun || body == kMoon;
     int ty = y + 4;
-    if (disc && d.Zoom >= 32.0f) {
+    if (disc && o.Zoom >= 32.0f) {
       ty = y + 9;
-    } else if (disc && d.Zoom >= 17.5f) {
+    } else if (disc && o.Zoom >= 17.5f) {
       ty = y + 6;
     }
-    DrawPlanetTag(d.canvas, d.pen, d.at, d.TextColour, static_cast<uint16_t>(x - 10),
+    DrawPlanetTag(d.canvas, d.pen, d.at, o.TextColour, static_cast<uint16_t>(x - 10),
                   static_cast<uint16_t>(ty), body);
   }
   SelectColour(d.pen, d.canvas, kBodyColour[body]);
@@ -140,9 +141,9 @@ void DrawBodySymbol(const BodyDraw& d, const BodyPositions& b, int body, int siz
   }
 }
 
-bool DrawBodies(const BodyDraw& d, BodyPositions& b, BodyLayerState& state,
+bool DrawBodies(const DrawContext& d, const BodyOptions& o, BodyPositions& b, BodyLayerState& state,
                 const BodyInstant& when) {
-  if (d.PlanetsMode == 0) return false;
+  if (o.PlanetsMode == 0) return false;
   const float days = when.Days1980;
   auto place = [&](int body, bool recompute) {
     PlaceBody(b, when, body, recompute, d.basis, d.geometry, d.inflate);
@@ -160,17 +161,17 @@ bool DrawBodies(const BodyDraw& d, BodyPositions& b, BodyLayerState& state,
   if (r3) state.LastMoonDays = days;
   place(kMoon, r3);
 
-  DrawBodySymbol(d, b, kUranus, 1, 0);
-  DrawBodySymbol(d, b, kNeptune, 1, 0);
-  DrawBodySymbol(d, b, kPluto, 1, 0);
-  DrawBodySymbol(d, b, kSaturn, 5, 0);
-  DrawBodySymbol(d, b, kJupiter, 4, 0);
-  DrawBodySymbol(d, b, kMars, 3, 0);
-  DrawBodySymbol(d, b, kMercury, 1, 0);
-  DrawBodySymbol(d, b, kVenus, 3, 0);
-  const int s = SunMoonSize(d.Zoom);
-  DrawBodySymbol(d, b, kSun, s, 0);
-  DrawBodySymbol(d, b, kMoon, s,
+  DrawBodySymbol(d, o, b, kUranus, 1, 0);
+  DrawBodySymbol(d, o, b, kNeptune, 1, 0);
+  DrawBodySymbol(d, o, b, kPluto, 1, 0);
+  DrawBodySymbol(d, o, b, kSaturn, 5, 0);
+  DrawBodySymbol(d, o, b, kJupiter, 4, 0);
+  DrawBodySymbol(d, o, b, kMars, 3, 0);
+  DrawBodySymbol(d, o, b, kMercury, 1, 0);
+  DrawBodySymbol(d, o, b, kVenus, 3, 0);
+  const int s = SunMoonSize(o.Zoom);
+  DrawBodySymbol(d, o, b, kSun, s, 0);
+  DrawBodySymbol(d, o, b, kMoon, s,
                  MoonFigure(MoonPhase(days), SunSideOfMoon(b, d.basis, d.geometry, d.inflate)));
   return true;
 }

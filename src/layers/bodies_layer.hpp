@@ -6,8 +6,7 @@
 
 #include "astro/bodies.hpp"
 #include "astro/view.hpp"
-#include "render/canvas.hpp"
-#include "render/pen_points.hpp"
+#include "render/draw_context.hpp"
 
 namespace caelorim {
 
@@ -25,17 +24,11 @@ struct BodyInstant {
   int8_t PrecessFlag = 1;
 };
 
-// What the layer draws with and the settings it reads.
-struct BodyDraw {
-  Canvas& canvas;
-  ColourPen& pen;
-  PenPoints& at;
-  const ScreenGeometry& geometry;
-  const ViewBasis& basis;
-  bool inflate;
-  int8_t PlanetsMode;  // 0 off, 1 symbols, 2 symbols and tags
-  float Zoom;
-  uint8_t TextColour;
+// The settings the layer reads.
+struct BodyOptions {
+  int8_t PlanetsMode = 0;  // 0 off, 1 symbols, 2 symbols and tags
+  float Zoom = 10.0f;
+  uint8_t TextColour = 13;
 };
 
 // Recomputes the body when asked (the Earth only into the kept values), then projects
@@ -59,11 +52,12 @@ int MoonFigure(int phase, int sunSide);
 
 // One body at its BodyScreen position, with its tag when PlanetsMode is 2. Sizes 1..5 are
 // the planet glyphs, 6..13 the Sun and Moon figures of the given phase.
-void DrawBodySymbol(const BodyDraw& d, const BodyPositions& b, int body, int size, int phase);
+void DrawBodySymbol(const DrawContext& d, const BodyOptions& o, const BodyPositions& b, int body,
+                    int size, int phase);
 
 // The layer. Returns whether it ran (PlanetsMode not 0): the sky brightness follows it
 // then, and the caller refreshes the pointer before it.
-bool DrawBodies(const BodyDraw& d, BodyPositions& b, BodyLayerState& state,
+bool DrawBodies(const DrawContext& d, const BodyOptions& o, BodyPositions& b, BodyLayerState& state,
                 const BodyInstant& when);
 
 }  // namespace caelorim

@@ -24,12 +24,15 @@ void DrawAbbreviation(Canvas& c, const ColourPen& pen, PenPoints& at, ScreenPoin
 
 }  // namespace
 
-void DrawConstellationNames(Canvas& c, ColourPen& pen, PenPoints& at, const ViewBasis& basis,
-                            const ScreenGeometry& g, bool inflate, int conLabels) {
+void DrawConstellationNames(const DrawContext& d, int conLabels) {
   if (conLabels < 1 || conLabels > 3) return;
-  SelectColour(pen, c, kLabelColour);
+  Canvas& c = d.canvas;
+  const ColourPen& pen = d.pen;
+  PenPoints& at = d.at;
+  const ScreenGeometry& g = d.geometry;
+  SelectColour(d.pen, c, kLabelColour);
   for (const Constellation& con : ConstellationTable) {
-    const ScreenPoint s = ProjectVector(con.LabelPoint, basis, g, inflate);
+    const ScreenPoint s = ProjectVector(con.LabelPoint, d.basis, g, d.inflate);
     if (!IsDrawable(s)) continue;
     if (conLabels == 1) {
       DrawAbbreviation(c, pen, at, s, con.Abbreviation);

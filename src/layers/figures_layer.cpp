@@ -21,13 +21,12 @@ int FigureLinesShown(int conLineLevel) {
   return FigureGroups[std::min(conLineLevel, kFigureGroupCount)];
 }
 
-void DrawFigures(Canvas& c, ColourPen& pen, PenPoints& at, const ViewBasis& basis,
-                 const ScreenGeometry& g, bool inflate, int conLineLevel) {
+void DrawFigures(const DrawContext& d, int conLineLevel) {
   const int shown = FigureLinesShown(conLineLevel);
   for (int group = 0; group < kFigureGroupCount && FigureGroups[group] < shown; ++group) {
-    SelectColour(pen, c, kGroupColour[group]);
-    DrawStarLines(c, pen, at, basis, g, inflate, FigureLines, FigureGroups[group],
-                  std::min<int>(FigureGroups[group + 1], shown));
+    SelectColour(d.pen, d.canvas, kGroupColour[group]);
+    DrawStarLines(d.canvas, d.pen, d.at, d.basis, d.geometry, d.inflate, FigureLines,
+                  FigureGroups[group], std::min<int>(FigureGroups[group + 1], shown));
   }
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 // The constellation figures: lines between built-in stars, revealed group by group as the
 // figure level rises, the brightest figures first and in the strongest colours.
-#include "astro/view.hpp"
-#include "render/canvas.hpp"
-#include "render/pen_points.hpp"
+#include "render/draw_context.hpp"
 
 namespace caelorim {
 
@@ -13,7 +11,6 @@ int FigureLinesShown(int conLineLevel);
 
 // The figure lines of the level, each group in its colour. The caller decides whether
 // figures are on and refreshes the mouse pointer first.
-void DrawFigures(Canvas& c, ColourPen& pen, PenPoints& at, const ViewBasis& basis,
-                 const ScreenGeometry& g, bool inflate, int conLineLevel);
+void DrawFigures(const DrawContext& d, int conLineLevel);
 
 }  // namespace caelorim

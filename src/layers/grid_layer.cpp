@@ -10,34 +10,32 @@ namespace caelorim {
 namespace {
 
 template <size_t N>
-void Draw(Canvas& c, const ColourPen& pen, PenPoints& points, const ViewBasis& basis,
-          const ScreenGeometry& g, bool inflate, const SkyVector (&line)[N]) {
-  DrawPolyline(c, pen, points, basis, g, inflate, std::span<const SkyVector>(line),
-               static_cast<int>(N) - 1);
+void Draw(const DrawContext& d, const SkyVector (&line)[N]) {
+  DrawPolyline(d.canvas, d.pen, d.at, d.basis, d.geometry, d.inflate,
+               std::span<const SkyVector>(line), static_cast<int>(N) - 1);
 }
 
 }  // namespace
 
-void DrawGrid(Canvas& c, ColourPen& pen, PenPoints& points, const ViewBasis& basis,
-              const ScreenGeometry& g, bool inflate, int raDecGrid, bool eclipticOn) {
+void DrawGrid(const DrawContext& d, int raDecGrid, bool eclipticOn) {
   if (raDecGrid >= 1) {
     // With the fine circles on, the coarse ones stand out one shade brighter.
-    SelectColour(pen, c, raDecGrid == 1 ? 9 : 10);
-    Draw(c, pen, points, basis, g, inflate, CoarseHourCircles);
+    SelectColour(d.pen, d.canvas, raDecGrid == 1 ? 9 : 10);
+    Draw(d, CoarseHourCircles);
     for (int i = 0; i < kCoarseDeclinationCircles; ++i) {
-      Draw(c, pen, points, basis, g, inflate, DeclinationCircles[i]);
+      Draw(d, DeclinationCircles[i]);
     }
   }
   if (raDecGrid == 2) {
-    SelectColour(pen, c, 9);
-    Draw(c, pen, points, basis, g, inflate, FineHourCircles);
+    SelectColour(d.pen, d.canvas, 9);
+    Draw(d, FineHourCircles);
     for (int i = kCoarseDeclinationCircles; i < kDeclinationCircleCount; ++i) {
-      Draw(c, pen, points, basis, g, inflate, DeclinationCircles[i]);
+      Draw(d, DeclinationCircles[i]);
     }
   }
   if (eclipticOn) {
-    SelectColour(pen, c, 8);
-    Draw(c, pen, points, basis, g, inflate, Ecliptic);
+    SelectColour(d.pen, d.canvas, 8);
+    Draw(d, Ecliptic);
   }
 }
 

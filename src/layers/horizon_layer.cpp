@@ -66,7 +66,7 @@ bool MarkCell(ScreenPoint s, const ScreenGeometry& g, int& x, int& y) {
   return x > 0 && y > 0;
 }
 
-void DrawMark(const HorizonDraw& d, int x, int y, uint8_t glyph) {
+void DrawMark(const DrawContext& d, int x, int y, uint8_t glyph) {
   d.at.PenX = static_cast<uint16_t>(x);
   d.at.PenY = static_cast<uint16_t>(y);
   DrawChar(d.canvas, d.pen, d.geometry, d.at, glyph);
@@ -101,7 +101,7 @@ void BuildHorizon(HorizonRecord& h, const ViewFrame& frame) {
   c[kHorizonPoints - 1] = c[0];
 }
 
-void DrawHorizon(const HorizonDraw& d, const HorizonRecord& h, const ViewFrame& frame,
+void DrawHorizon(const DrawContext& d, const HorizonRecord& h, const ViewFrame& frame,
                  int horizonMode) {
   if (horizonMode == 0) return;
   const ScreenGeometry& g = d.geometry;

@@ -7,8 +7,7 @@
 
 #include "astro/view.hpp"
 #include "catalog/sky_vector.hpp"
-#include "render/canvas.hpp"
-#include "render/pen_points.hpp"
+#include "render/draw_context.hpp"
 
 namespace caelorim {
 
@@ -24,19 +23,9 @@ struct HorizonRecord {
 // Rebuilds the circle from the north and east points of the frame.
 void BuildHorizon(HorizonRecord& h, const ViewFrame& frame);
 
-// What the horizon layer draws with.
-struct HorizonDraw {
-  Canvas& canvas;
-  ColourPen& pen;
-  PenPoints& at;
-  const ScreenGeometry& geometry;
-  const ViewBasis& basis;
-  bool inflate;
-};
-
 // The layer: mode 0 nothing, 1 circle and compass letters, 2 also the zenith mark, 3 also
 // the altitude marks at 15 .. 75 degrees above the chart centre's azimuth.
-void DrawHorizon(const HorizonDraw& d, const HorizonRecord& h, const ViewFrame& frame,
+void DrawHorizon(const DrawContext& d, const HorizonRecord& h, const ViewFrame& frame,
                  int horizonMode);
 
 }  // namespace caelorim

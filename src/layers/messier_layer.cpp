@@ -38,20 +38,23 @@ void DrawNumberLabel(Canvas& c, const ColourPen& pen, PenPoints& at, ScreenPoint
 
 }  // namespace
 
-void DrawMessier(Canvas& c, ColourPen& pen, PenPoints& at, const ViewBasis& basis,
-                 const ScreenGeometry& g, bool inflate, int messierMode) {
-  SelectColour(pen, c, kMessierColour);
+void DrawMessier(const DrawContext& d, int messierMode) {
+  Canvas& c = d.canvas;
+  const ColourPen& pen = d.pen;
+  PenPoints& at = d.at;
+  const ScreenGeometry& g = d.geometry;
+  SelectColour(d.pen, c, kMessierColour);
   if (messierMode == 1) {
     for (const uint8_t number : BrightMessiers) {
       const int record = MessierRecordOfNumber(number);
       if (record < 0) continue;
-      const ScreenPoint s = ProjectVector(MessierTable[record].Position, basis, g, inflate);
+      const ScreenPoint s = ProjectVector(MessierTable[record].Position, d.basis, g, d.inflate);
       if (IsDrawable(s)) DrawSymbol(c, pen, g, at, s, number);
     }
   } else if (messierMode == 2 || messierMode == 3) {
     // From the last record down, so that where symbols overlap the lower numbers lie on top.
     for (int record = kMessierRecordCount - 1; record >= 0; --record) {
-      const ScreenPoint s = ProjectVector(MessierTable[record].Position, basis, g, inflate);
+      const ScreenPoint s = ProjectVector(MessierTable[record].Position, d.basis, g, d.inflate);
       if (!IsDrawable(s)) continue;
       const int number = MessierNumberOfRecord(record);
       if (DrawSymbol(c, pen, g, at, s, number) && messierMode == 3) {

@@ -23,10 +23,14 @@ void DrawContour(Canvas& c, const ColourPen& pen, PenPoints& points, const ViewB
 
 }  // namespace
 
-void DrawMilkyWay(Canvas& c, ColourPen& pen, PenPoints& points, ViewBasis& basis,
-                  const ScreenGeometry& g, const MilkyWayOptions& o) {
-  if (o.MilkyWay == 0) return;
-  const bool filled = o.MilkyWay != 1;
+void DrawMilkyWay(const DrawContext& d, int milkyWay) {
+  if (milkyWay == 0) return;
+  Canvas& c = d.canvas;
+  ColourPen& pen = d.pen;
+  PenPoints& points = d.at;
+  ViewBasis& basis = d.basis;
+  const ScreenGeometry& g = d.geometry;
+  const bool filled = milkyWay != 1;
   // The fill runs over the whole canvas, and only the window is cleared between charts: what
   // earlier charts left around it would bound or block the fill and make this chart depend
   // on them.
@@ -37,15 +41,15 @@ void DrawMilkyWay(Canvas& c, ColourPen& pen, PenPoints& points, ViewBasis& basis
   points.EdgeExtend = filled ? 1 : 0;
   for (int i = 0; i < 4; ++i) {
     SelectColour(pen, c, filled ? 1 : (i < 2 ? 9 : 10));
-    DrawContour(c, pen, points, basis, g, o.Inflate, MilkyWayContours[i]);
+    DrawContour(c, pen, points, basis, g, d.inflate, MilkyWayContours[i]);
   }
   points.EdgeExtend = 0;
   if (!filled) return;
 
-  const float r = HemisphereRadius(o.ZoomFactor, o.Inflate);
+  const float r = HemisphereRadius(d.ZoomFactor, d.inflate);
   SelectColour(pen, c, 1);
-  float ry = r * o.AspectFactor;
-  if (o.Kind == DisplayKind::Ega) ry *= 0.7291667f;
+  float ry = r * d.AspectFactor;
+  if (d.kind == DisplayKind::Ega) ry *= 0.7291667f;
   if (r < kLargestHemisphere) {
     DrawEllipse(c, pen, g, g.CentreX, g.CentreY, static_cast<int>(r), static_cast<int>(ry));
   }
@@ -58,9 +62,9 @@ void DrawMilkyWay(Canvas& c, ColourPen& pen, PenPoints& points, ViewBasis& basis
   pen.Clear[1] = 0;
   basis.MinDepth = kSeedMinDepth;
   const std::span<const SkyVector> seeds(MilkyWaySeeds);
-  FillFromSeeds(c, pen, basis, g, o.Inflate, seeds, kBrightSeedFirst, kBrightSeedEnd);
+  FillFromSeeds(c, pen, basis, g, d.inflate, seeds, kBrightSeedFirst, kBrightSeedEnd);
   pen.Set[0] = 1;
-  FillFromSeeds(c, pen, basis, g, o.Inflate, seeds, kFaintSeedFirst, kFaintSeedEnd);
+  FillFromSeeds(c, pen, basis, g, d.inflate, seeds, kFaintSeedFirst, kFaintSeedEnd);
   basis.MinDepth = 0;
   ClearWindowPlane(c.plane[0], g);
 

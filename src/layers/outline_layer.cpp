@@ -18,10 +18,13 @@ void Line(Canvas& c, const ColourPen& pen, PenPoints& points, int x0, int y0, in
 
 }  // namespace
 
-void DrawOutline(Canvas& c, ColourPen& pen, PenPoints& points, const ScreenGeometry& g,
-                 const OutlineOptions& o) {
-  SelectColour(pen, c, o.OutlineColour);
-  if (o.Outlines & 1) {
+void DrawOutline(const DrawContext& d, int outlines, int outlineColour) {
+  Canvas& c = d.canvas;
+  ColourPen& pen = d.pen;
+  PenPoints& points = d.at;
+  const ScreenGeometry& g = d.geometry;
+  SelectColour(pen, c, outlineColour);
+  if (outlines & 1) {
     // The outermost pixels of the window, whatever the display shows.
     const int l = g.WindowLeft, t = g.WindowTop;
     const int r = l + g.WindowWidth - 1, b = t + g.WindowHeight - 1;
@@ -30,9 +33,9 @@ void DrawOutline(Canvas& c, ColourPen& pen, PenPoints& points, const ScreenGeome
     Line(c, pen, points, r, b, l, b);
     Line(c, pen, points, r, b, r, t);
   }
-  if (o.Outlines & 2) {
-    const float r = HemisphereRadius(o.ZoomFactor, o.Inflate);
-    const float ry = r * HemisphereRowScale(o.Kind) * o.AspectFactor;
+  if (outlines & 2) {
+    const float r = HemisphereRadius(d.ZoomFactor, d.inflate);
+    const float ry = r * HemisphereRowScale(d.kind) * d.AspectFactor;
     if (r < kLargestHemisphere) {
       DrawEllipse(c, pen, g, g.CentreX, g.CentreY, static_cast<int>(r), static_cast<int>(ry));
     }

@@ -22,8 +22,8 @@ constexpr int kHighlightedOutside = 156;
 constexpr int kHighlightColour = 6;
 constexpr int kFindColour = 15;
 
-void DrawNumberLabel(const StarLabelDraw& d, int rank) {
-  const ScreenPoint s = ProjectStar(d.sources, d.view, rank);
+void DrawNumberLabel(const DrawContext& d, const StarSources& sources, int rank) {
+  const ScreenPoint s = ProjectStar(sources, d, rank);
   if (!IsDrawable(s)) return;
   const int n = rank + 1;
   // Roughly centred: half the width of the digits to the left of the star.
@@ -33,8 +33,8 @@ void DrawNumberLabel(const StarLabelDraw& d, int rank) {
   DrawSmallNumber(d.canvas, d.pen, d.at, static_cast<uint16_t>(n));
 }
 
-void DrawNameLabel(const StarLabelDraw& d, int rank, bool largeFont) {
-  const ScreenPoint s = ProjectStar(d.sources, d.view, rank);
+void DrawNameLabel(const DrawContext& d, const StarSources& sources, int rank, bool largeFont) {
+  const ScreenPoint s = ProjectStar(sources, d, rank);
   if (!IsDrawable(s)) return;
   const char* name = StarNames[rank + 1];
   const int length = static_cast<int>(std::strlen(name));
@@ -42,7 +42,7 @@ void DrawNameLabel(const StarLabelDraw& d, int rank, bool largeFont) {
   // A name that would start at or past the left edge is left out, not cut.
   if (x <= 0) return;
   if (largeFont) {
-    DrawStringAtCanvasPoint(d.canvas, d.pen, d.view.geometry, d.at, static_cast<int16_t>(x),
+    DrawStringAtCanvasPoint(d.canvas, d.pen, d.geometry, d.at, static_cast<int16_t>(x),
                             static_cast<int16_t>(s.y + 2), name);
   } else {
     DrawSmallString(d.canvas, d.pen, d.at, static_cast<uint16_t>(x), static_cast<uint16_t>(s.y + 2),
@@ -62,7 +62,8 @@ bool IsHighlighted(int rank) {
   return (kHighlighted[rank >> 3] & (0x80u >> (rank & 7))) != 0;
 }
 
-void DrawStarLabels(const StarLabelDraw& d, int starLabels, int starLabelLevel, int textColour) {
+void DrawStarLabels(const DrawContext& d, const StarSources& sources, int starLabels,
+                    int starLabelLevel, int textColour) {
   if (starLabels <= 0 || starLabels > 3) return;
   const int count = StarLabelCount(starLabelLevel);
   SelectColour(d.pen, d.canvas, textColour);
@@ -71,31 +72,30 @@ void DrawStarLabels(const StarLabelDraw& d, int starLabels, int starLabelLevel, 
     numbersFrom = std::min(count, kNamedStars);
     for (int rank = 0; rank < numbersFrom; ++rank) {
       SelectColour(d.pen, d.canvas, IsHighlighted(rank) ? kHighlightColour : textColour);
-      DrawNameLabel(d, rank, starLabels == 3);
+      DrawNameLabel(d, sources, rank, starLabels == 3);
     }
     SelectColour(d.pen, d.canvas, textColour);
   }
   for (int rank = numbersFrom; rank < count; ++rank) {
     if (IsHighlighted(rank)) {
       SelectColour(d.pen, d.canvas, kHighlightColour);
-      DrawNumberLabel(d, rank);
+      DrawNumberLabel(d, sources, rank);
       SelectColour(d.pen, d.canvas, textColour);
     } else {
-      DrawNumberLabel(d, rank);
+      DrawNumberLabel(d, sources, rank);
     }
   }
 }
 
-void DrawFindLabel(const StarLabelDraw& d, int markedStar) {
+void DrawFindLabel(const DrawContext& d, const StarSources& sources, int markedStar) {
   if (markedStar <= 0 || markedStar > kNamedStars) return;
   SelectColour(d.pen, d.canvas, kFindColour);
-  const ScreenPoint s = ProjectStar(d.sources, d.view, markedStar - 1);
+  const ScreenPoint s = ProjectStar(sources, d, markedStar - 1);
   if (!IsDrawable(s)) return;
   const char* name = StarNames[markedStar];
   const int length = static_cast<int>(std::strlen(name));
-  DrawStringAtCanvasPoint(d.canvas, d.pen, d.view.geometry, d.at,
-                          static_cast<int16_t>(s.x - 4 * length), static_cast<int16_t>(s.y + 4),
-                          name);
+  DrawStringAtCanvasPoint(d.canvas, d.pen, d.geometry, d.at, static_cast<int16_t>(s.x - 4 * length),
+                          static_cast<int16_t>(s.y + 4), name);
 }
 
 }  // namespace caelorim

@@ -3,8 +3,7 @@
 // just centred. Stars are named by catalogue rank; the number shown is rank + 1.
 #include <cstdint>
 
-#include "render/canvas.hpp"
-#include "render/pen_points.hpp"
+#include "render/draw_context.hpp"
 #include "render/star_plot.hpp"
 
 namespace caelorim {
@@ -15,21 +14,14 @@ int StarLabelCount(int level);
 // The bright stars whose labels stand out in colour 6.
 bool IsHighlighted(int rank);
 
-// What the label layers draw with; the stars are projected from the built-in source.
-struct StarLabelDraw {
-  Canvas& canvas;
-  ColourPen& pen;
-  PenPoints& at;
-  const StarSources& sources;
-  const StarView& view;
-};
-
 // starLabels: 0 none, 1 numbers, 2 names in the small font, 3 names in the large font;
 // stars without a name get their number.
-void DrawStarLabels(const StarLabelDraw& d, int starLabels, int starLabelLevel, int textColour);
+// The stars are projected from the built-in source of `sources`.
+void DrawStarLabels(const DrawContext& d, const StarSources& sources, int starLabels,
+                    int starLabelLevel, int textColour);
 
 // The name of star number markedStar (rank + 1) centred under it, when it is on the chart;
 // nothing for 0 or a star without a name.
-void DrawFindLabel(const StarLabelDraw& d, int markedStar);
+void DrawFindLabel(const DrawContext& d, const StarSources& sources, int markedStar);
 
 }  // namespace caelorim

@@ -6,12 +6,10 @@
 
 namespace caelorim {
 
-void DrawStarLayer(Canvas& canvas, const StarCatalogue& stars, uint8_t catalogueLevel,
-                   const ViewBasis& basis, const ScreenGeometry& geometry, bool inflate,
-                   int starCount, DisplayKind kind) {
+void DrawStarLayer(const DrawContext& d, const StarCatalogue& stars, uint8_t catalogueLevel,
+                   int starCount) {
   const StarSources sources{BuiltInStars, stars.block8000, stars.block10000};
-  const StarView view{basis, geometry, inflate};
-  PlotStars(canvas, sources, view, std::min(starCount, AvailableStars(catalogueLevel)), kind);
+  PlotStars(d, sources, std::min(starCount, AvailableStars(catalogueLevel)));
 }
 
 }  // namespace caelorim

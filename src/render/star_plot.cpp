@@ -138,8 +138,8 @@ int StarBandEdge(int starCount, int k) {
   return k * ((starCount - 20) / 16) + 20;
 }
 
-void PlotStarRun(Canvas& c, const StarSources& s, const StarView& v, int first, int last,
-                 StarPen pen, StarSource source) {
+void PlotStarRun(const DrawContext& d, const StarSources& s, int first, int last, StarPen pen,
+                 StarSource source) {
   if (last <= first) return;
   int base = 0, count = 0;
   switch (source) {
@@ -160,48 +160,46 @@ void PlotStarRun(Canvas& c, const StarSources& s, const StarView& v, int first, 
   const int from = std::max(first - base, 0);
   const int to = std::min(last - base, count - 1);
   if (to < from) return;
-  const PlaneWriter w(c, pen);
+  const PlaneWriter w(d.canvas, pen);
   if (source == StarSource::BuiltIn) {
     const ArrayReader r{s.builtIn};
-    v.inflate ? RunLoop<true>(w, v.basis, v.geometry, r, from, to)
-              : RunLoop<false>(w, v.basis, v.geometry, r, from, to);
+    d.inflate ? RunLoop<true>(w, d.basis, d.geometry, r, from, to)
+              : RunLoop<false>(w, d.basis, d.geometry, r, from, to);
   } else {
     const BlockReader r{source == StarSource::FirstBlock ? s.block8000 : s.block10000};
-    v.inflate ? RunLoop<true>(w, v.basis, v.geometry, r, from, to)
-              : RunLoop<false>(w, v.basis, v.geometry, r, from, to);
+    d.inflate ? RunLoop<true>(w, d.basis, d.geometry, r, from, to)
+              : RunLoop<false>(w, d.basis, d.geometry, r, from, to);
   }
 }
 
-void PlotStarBand(Canvas& c, const StarSources& s, const StarView& v, int first, int last,
-                  StarPen pen) {
+void PlotStarBand(const DrawContext& d, const StarSources& s, int first, int last, StarPen pen) {
   if (first < kBuiltInStars) {
-    PlotStarRun(c, s, v, first, std::min(last, kBuiltInStars - 1), pen, StarSource::BuiltIn);
+    PlotStarRun(d, s, first, std::min(last, kBuiltInStars - 1), pen, StarSource::BuiltIn);
   }
   if (last >= kBuiltInStars && first < kSecondBlockFirstRank) {
-    PlotStarRun(c, s, v, std::max(first, kBuiltInStars), std::min(last, kSecondBlockFirstRank - 1),
+    PlotStarRun(d, s, std::max(first, kBuiltInStars), std::min(last, kSecondBlockFirstRank - 1),
                 pen, StarSource::FirstBlock);
   }
   if (last >= kSecondBlockFirstRank) {
-    PlotStarRun(c, s, v, std::max(first, kSecondBlockFirstRank), last, pen,
-                StarSource::SecondBlock);
+    PlotStarRun(d, s, std::max(first, kSecondBlockFirstRank), last, pen, StarSource::SecondBlock);
   }
 }
 
-ScreenPoint ProjectStar(const StarSources& s, const StarView& v, int rank) {
+ScreenPoint ProjectStar(const StarSources& s, const DrawContext& d, int rank) {
   if (!s.builtIn || rank < 0 || rank >= kBuiltInStars) return kHiddenPoint;
-  return ProjectVector(s.builtIn[rank], v.basis, v.geometry, v.inflate);
+  return ProjectVector(s.builtIn[rank], d.basis, d.geometry, d.inflate);
 }
 
-ScreenPoint ProjectStar(const StarView& v, int rank) {
-  return ProjectStar(StarSources{BuiltInStars, nullptr, nullptr}, v, rank);
+ScreenPoint ProjectStar(const DrawContext& d, int rank) {
+  return ProjectStar(StarSources{BuiltInStars, nullptr, nullptr}, d, rank);
 }
 
-void PlotDotRun(Canvas& c, const StarSources& s, const StarView& v, int first, int end, StarPen pen,
+void PlotDotRun(const DrawContext& d, const StarSources& s, int first, int end, StarPen pen,
                 DotShape shape) {
   if (!s.builtIn) return;
-  const PlaneWriter w(c, pen);
+  const PlaneWriter w(d.canvas, pen);
   for (int rank = std::max(first, 0); rank < std::min(end, kBuiltInStars); ++rank) {
-    const ScreenPoint p = ProjectVector(s.builtIn[rank], v.basis, v.geometry, v.inflate);
+    const ScreenPoint p = ProjectVector(s.builtIn[rank], d.basis, d.geometry, d.inflate);
     if (!IsDrawable(p)) continue;
     switch (shape) {
       case DotShape::Single:
@@ -227,30 +225,31 @@ void PlotDotRun(Canvas& c, const StarSources& s, const StarView& v, int first, i
   }
 }
 
-void PlotStars(Canvas& c, const StarSources& s, const StarView& v, int starCount,
-               DisplayKind kind) {
+void PlotStars(const DrawContext& d, const StarSources& s, int starCount) {
+  const DisplayKind kind = d.kind;
   const int n = starCount;
   int e[8];
   for (int k = 0; k < 8; ++k) e[k] = StarBandEdge(n, k);
 
   // Faintest first; a shared edge star ends in the brighter band's colour.
-  PlotStarBand(c, s, v, e[7], n - 1, StarPenFor(9));
-  PlotStarBand(c, s, v, e[6], e[7], StarPenFor(10));
-  PlotStarBand(c, s, v, e[5], e[6], StarPenFor(11));
-  PlotStarBand(c, s, v, e[4], e[5], StarPenFor(12));
-  PlotStarBand(c, s, v, e[3], e[4], StarPenFor(13));
-  PlotStarBand(c, s, v, e[2], e[3], StarPenFor(14));
+  PlotStarBand(d, s, e[7], n - 1, StarPenFor(9));
+  PlotStarBand(d, s, e[6], e[7], StarPenFor(10));
+  PlotStarBand(d, s, e[5], e[6], StarPenFor(11));
+  PlotStarBand(d, s, e[4], e[5], StarPenFor(12));
+  PlotStarBand(d, s, e[3], e[4], StarPenFor(13));
+  PlotStarBand(d, s, e[2], e[3], StarPenFor(14));
 
   const StarPen white = StarPenFor(15);
-  const bool vgaColour = (kind == DisplayKind::Vga || kind == DisplayKind::Svga) && !c.SinglePlane;
+  const bool vgaColour =
+      (kind == DisplayKind::Vga || kind == DisplayKind::Svga) && !d.canvas.SinglePlane;
   if (vgaColour) {
-    PlotStarBand(c, s, v, e[1], e[2], white);
-    PlotDotRun(c, s, v, 20, e[1], white, DotShape::Pair);
-    PlotDotRun(c, s, v, 0, 20, white, DotShape::Square);
+    PlotStarBand(d, s, e[1], e[2], white);
+    PlotDotRun(d, s, 20, e[1], white, DotShape::Pair);
+    PlotDotRun(d, s, 0, 20, white, DotShape::Square);
   } else {
-    PlotDotRun(c, s, v, e[1], e[2], white, DotShape::Pair);
-    PlotDotRun(c, s, v, 20, e[1], white, DotShape::Square);
-    PlotDotRun(c, s, v, 0, 20, white,
+    PlotDotRun(d, s, e[1], e[2], white, DotShape::Pair);
+    PlotDotRun(d, s, 20, e[1], white, DotShape::Square);
+    PlotDotRun(d, s, 0, 20, white,
                kind == DisplayKind::Cga ? DotShape::Block3x2 : DotShape::Block3x3);
   }
 }

@@ -7,6 +7,7 @@
 #include "catalog/sky_vector.hpp"
 #include "catalog/star_catalogue.hpp"
 #include "render/canvas.hpp"
+#include "render/draw_context.hpp"
 #include "render/projection.hpp"
 
 namespace caelorim {
@@ -39,33 +40,26 @@ StarPen StarPenFor(int colour);
 
 enum class DotShape : uint8_t { Single, Pair, Square, Block3x2, Block3x3 };
 
-// What the star layer reads besides the canvas.
-struct StarView {
-  const ViewBasis& basis;
-  const ScreenGeometry& geometry;
-  bool inflate;
-};
-
-// The stars of ranks 0 .. starCount - 1. The caller refreshes the mouse pointer first
-// when MouseLevel is not 0.
-void PlotStars(Canvas& c, const StarSources& s, const StarView& v, int starCount, DisplayKind kind);
+// The stars of ranks 0 .. starCount - 1 into the context's canvas (its pen is not used: each
+// band writes its own planes), the brightest shaped for the context's display. The caller
+// refreshes the mouse pointer first when MouseLevel is not 0.
+void PlotStars(const DrawContext& d, const StarSources& s, int starCount);
 
 // Single pixels for the global ranks first .. last inclusive, over every source they touch.
-void PlotStarBand(Canvas& c, const StarSources& s, const StarView& v, int first, int last,
-                  StarPen pen);
+void PlotStarBand(const DrawContext& d, const StarSources& s, int first, int last, StarPen pen);
 
 // Single pixels for ranks first .. last inclusive of one source (global ranks); nothing when
 // last is not above first. Bounded by the whole canvas; no MinDepth test.
-void PlotStarRun(Canvas& c, const StarSources& s, const StarView& v, int first, int last,
-                 StarPen pen, StarSource source);
+void PlotStarRun(const DrawContext& d, const StarSources& s, int first, int last, StarPen pen,
+                 StarSource source);
 
 // One dot per drawable built-in star of ranks first up to, not including, end.
-void PlotDotRun(Canvas& c, const StarSources& s, const StarView& v, int first, int end, StarPen pen,
+void PlotDotRun(const DrawContext& d, const StarSources& s, int first, int end, StarPen pen,
                 DotShape shape);
 
 // ProjectVector of the built-in star of that rank (hidden for a rank outside 0..6999).
-ScreenPoint ProjectStar(const StarSources& s, const StarView& v, int rank);
-ScreenPoint ProjectStar(const StarView& v, int rank);
+ScreenPoint ProjectStar(const StarSources& s, const DrawContext& d, int rank);
+ScreenPoint ProjectStar(const DrawContext& d, int rank);
 
 // Band edges E(k) = k * b + 20 with b = (N - 20) / 16 truncated toward zero.
 int StarBandEdge(int starCount, int k);

@@ -10,6 +10,7 @@
 #include "astro/view.hpp"
 #include "catalog/sky_vector.hpp"
 #include "render/canvas.hpp"
+#include "render/draw_context.hpp"
 #include "render/pen_points.hpp"
 
 namespace caelorim::testing {
@@ -33,9 +34,12 @@ struct LayerCanvas {
   ScreenGeometry geometry;
   PenPoints points;
   ViewBasis basis;
+  DisplayKind kind;
+  bool inflate = false;
+  float zoomFactor = 1.0f, aspectFactor = 1.0f;
 
   explicit LayerCanvas(DisplayKind kind = DisplayKind::Vga, bool singlePlane = false)
-      : geometry(SetScreenGeometry(kind)) {
+      : geometry(SetScreenGeometry(kind)), kind(kind) {
     for (auto& plane : store) plane.assign(kPlaneBytes, 0);
     for (int k = 0; k < 4; ++k) canvas.plane[k] = store[singlePlane ? 3 : k].data();
     canvas.SinglePlane = singlePlane;
@@ -49,6 +53,11 @@ struct LayerCanvas {
                    static_cast<float>(-std::sin(d) * std::sin(a)), static_cast<float>(std::cos(d))};
     const Vec3f east{static_cast<float>(-std::sin(a)), static_cast<float>(std::cos(a)), 0.0f};
     MakeViewBasis(basis, east, up, dir, zoomFactor, 1.0f, displayAspect);
+  }
+
+  DrawContext Context() {
+    return DrawContext{canvas,  pen,        points,       geometry, basis,
+                       inflate, zoomFactor, aspectFactor, kind};
   }
 
   bool Bit(int plane, int x, int y) const {

@@ -9,6 +9,7 @@
 #include "astro/view.hpp"
 #include "catalog/sky_vector.hpp"
 #include "render/canvas.hpp"
+#include "render/draw_context.hpp"
 #include "render/pen_points.hpp"
 #include "render/projection.hpp"
 
@@ -59,6 +60,8 @@ struct LayerSky {
   void Clear() {
     for (uint8_t* p : canvas.plane) std::fill(p, p + kPlaneBytes, uint8_t{0});
   }
+
+  DrawContext Context() { return DrawContext{canvas, pen, at, geometry, basis, inflate}; }
 
   ScreenPoint Project(const SkyVector& v) const {
     return ProjectVector(v, basis, geometry, inflate);

@@ -17,6 +17,10 @@ namespace {
 
 constexpr int kTextColour = 12;  // no body is drawn in it
 
+BodyOptions Options(int8_t planetsMode, float zoom) {
+  return BodyOptions{planetsMode, zoom, kTextColour};
+}
+
 struct BodyFixture {
   std::array<std::vector<uint8_t>, 4> store;
   Canvas canvas;
@@ -70,9 +74,7 @@ struct BodyFixture {
     const Vec3f left{up.y * d.z - up.z * d.y, up.z * d.x - up.x * d.z, up.x * d.y - up.y * d.x};
     MakeViewBasis(basis, left, up, d, zoom * 0.1f, 1.0f, 1.0);
   }
-  BodyDraw Draw(int8_t mode, float zoom) {
-    return BodyDraw{canvas, pen, at, geometry, basis, false, mode, zoom, kTextColour};
-  }
+  DrawContext Context() { return DrawContext{canvas, pen, at, geometry, basis, false}; }
   void Clear() {
     for (auto& s : store) std::fill(s.begin(), s.end(), 0);
   }
@@ -143,7 +145,7 @@ TEST(BodiesLayer, SymbolGlyphsColoursAndPlaces) {
   for (const Case& c : cases) {
     BodyFixture f;
     f.bodies.BodyScreen[c.body] = BodyXY{x, y};
-    DrawBodySymbol(f.Draw(1, 10.0f), f.bodies, c.body, c.size, c.phase);
+    DrawBodySymbol(f.Context(), Options(1, 10.0f), f.bodies, c.body, c.size, c.phase);
     int lit = 0;
     if (c.size < 9) {
       lit = f.CellShows(x - 4, y - 4, c.codes[0], c.colour);
@@ -165,7 +167,7 @@ TEST(BodiesLayer, SymbolGlyphsColoursAndPlaces) {
 TEST(BodiesLayer, JupiterSpot) {
   BodyFixture f;
   f.bodies.BodyScreen[kJupiter] = BodyXY{400, 300};
-  DrawBodySymbol(f.Draw(1, 10.0f), f.bodies, kJupiter, 4, 0);
+  DrawBodySymbol(f.Context(), Options(1, 10.0f), f.bodies, kJupiter, 4, 0);
   for (auto [px, py] : {std::pair{399, 299}, {399, 298}, {398, 299}, {398, 298}}) {
     EXPECT_EQ(f.Colour(px, py), 1) << px << "," << py;
   }
@@ -192,8 +194,8 @@ TEST(BodiesLayer, TagPlaces) {
     const int size = c.body == kSun || c.body == kMoon ? SunMoonSize(c.zoom) : 3;
     BodyFixture withTag, plain;
     withTag.bodies.BodyScreen[c.body] = plain.bodies.BodyScreen[c.body] = BodyXY{x, y};
-    DrawBodySymbol(withTag.Draw(2, c.zoom), withTag.bodies, c.body, size, 0);
-    DrawBodySymbol(plain.Draw(1, c.zoom), plain.bodies, c.body, size, 0);
+    DrawBodySymbol(withTag.Context(), Options(2, c.zoom), withTag.bodies, c.body, size, 0);
+    DrawBodySymbol(plain.Context(), Options(1, c.zoom), plain.bodies, c.body, size, 0);
     EXPECT_EQ(plain.CountColour(kTextColour), 0);
     // The tag goes first, then the symbol over it.
     BodyFixture expected;
@@ -201,7 +203,7 @@ TEST(BodiesLayer, TagPlaces) {
     DrawPlanetTag(expected.canvas, expected.pen, expected.at, kTextColour, x - 10, y + c.dy,
                   c.body);
     EXPECT_GT(expected.CountColour(kTextColour), 0);
-    DrawBodySymbol(expected.Draw(1, c.zoom), expected.bodies, c.body, size, 0);
+    DrawBodySymbol(expected.Context(), Options(1, c.zoom), expected.bodies, c.body, size, 0);
     EXPECT_EQ(withTag.store, expected.store) << "body " << c.body << " zoom " << c.zoom;
   }
 }
@@ -226,7 +228,7 @@ TEST(BodiesLayer, WindowEdges) {
     BodyFixture f;
     const int body = c.size > 8 ? kMoon : kVenus;
     f.bodies.BodyScreen[body] = BodyXY{static_cast<int16_t>(c.x), static_cast<int16_t>(c.y)};
-    DrawBodySymbol(f.Draw(2, 40.0f), f.bodies, body, c.size, 0);
+    DrawBodySymbol(f.Context(), Options(2, 40.0f), f.bodies, body, c.size, 0);
     EXPECT_EQ(f.CountColour(15) > 0, c.symbol) << c.x << "," << c.y << " size " << c.size;
     EXPECT_EQ(f.CountColour(kTextColour) > 0, c.tag) << c.x << "," << c.y;
     if (c.symbol && c.size > 8) {
@@ -299,7 +301,8 @@ TEST(BodiesLayer, RecomputeRule) {
   for (const Step& s : steps) {
     const float d = static_cast<float>(d0 + s.hoursFromStart * hour);
     f.bodies.BodyVector[kMars] = f.bodies.BodyVector[kMoon] = f.bodies.BodyVector[kSun] = sentinel;
-    ASSERT_TRUE(DrawBodies(f.Draw(1, 10.0f), f.bodies, f.state, BodyInstant{d, 0.44, 1}));
+    ASSERT_TRUE(
+        DrawBodies(f.Context(), Options(1, 10.0f), f.bodies, f.state, BodyInstant{d, 0.44, 1}));
     EXPECT_EQ(!Same(f.bodies.BodyVector[kMars], sentinel), s.planets) << "step " << n;
     EXPECT_EQ(!Same(f.bodies.BodyVector[kMoon], sentinel), s.moon) << "step " << n;
     EXPECT_EQ(!Same(f.bodies.BodyVector[kSun], sentinel), s.moon) << "step " << n;
@@ -314,7 +317,8 @@ TEST(BodiesLayer, OffComputesNothing) {
   const SkyVector sentinel{1, 2, 3};
   f.bodies.BodyVector[kMoon] = sentinel;
   f.bodies.BodyScreen[kMoon] = BodyXY{400, 300};
-  EXPECT_FALSE(DrawBodies(f.Draw(0, 10.0f), f.bodies, f.state, BodyInstant{100.0f, -0.2, 1}));
+  EXPECT_FALSE(
+      DrawBodies(f.Context(), Options(0, 10.0f), f.bodies, f.state, BodyInstant{100.0f, -0.2, 1}));
   EXPECT_TRUE(Same(f.bodies.BodyVector[kMoon], sentinel));
   EXPECT_EQ(f.bodies.BodyScreen[kMoon].x, 400);
   EXPECT_EQ(f.state.LastMoonDays, -3650000.0f);
@@ -331,12 +335,12 @@ TEST(BodiesLayer, FullMoonAndSunAtTheChartCentre) {
   ASSERT_EQ(MoonPhase(when.Days1980), 0);
   BodyFixture f;
   // First pass only to compute the vectors.
-  DrawBodies(f.Draw(1, 10.0f), f.bodies, f.state, when);
+  DrawBodies(f.Context(), Options(1, 10.0f), f.bodies, f.state, when);
   const int cx = f.geometry.CentreX, cy = f.geometry.CentreY;
 
   f.Clear();
   f.LookAt(UnitOf(f.bodies.BodyVector[kMoon]), 10.0f);
-  DrawBodies(f.Draw(1, 10.0f), f.bodies, f.state, when);
+  DrawBodies(f.Context(), Options(1, 10.0f), f.bodies, f.state, when);
   EXPECT_NEAR(f.bodies.BodyScreen[kMoon].x, cx, 1);
   EXPECT_NEAR(f.bodies.BodyScreen[kMoon].y, cy, 1);
   const BodyXY m = f.bodies.BodyScreen[kMoon];
@@ -344,7 +348,7 @@ TEST(BodiesLayer, FullMoonAndSunAtTheChartCentre) {
 
   f.Clear();
   f.LookAt(UnitOf(f.bodies.BodyVector[kMoon]), 40.0f);
-  DrawBodies(f.Draw(2, 40.0f), f.bodies, f.state, when);
+  DrawBodies(f.Context(), Options(2, 40.0f), f.bodies, f.state, when);
   const BodyXY m40 = f.bodies.BodyScreen[kMoon];
   EXPECT_GT(f.CellShows(m40.x - 8, m40.y - 8, 0x8A, 15), 0);
   EXPECT_GT(f.CellShows(m40.x, m40.y - 8, 0x8F, 15), 0);
@@ -355,7 +359,7 @@ TEST(BodiesLayer, FullMoonAndSunAtTheChartCentre) {
 
   f.Clear();
   f.LookAt(UnitOf(f.bodies.BodyVector[kSun]), 10.0f);
-  DrawBodies(f.Draw(1, 10.0f), f.bodies, f.state, when);
+  DrawBodies(f.Context(), Options(1, 10.0f), f.bodies, f.state, when);
   const BodyXY s = f.bodies.BodyScreen[kSun];
   EXPECT_NEAR(s.x, cx, 1);
   EXPECT_NEAR(s.y, cy, 1);
@@ -443,7 +447,7 @@ TEST(BodiesLayer, WaxingMoonSeenFromTheSouthIsLitOnTheLeft) {
   // The positions are taken as they are: nothing is due for recomputing.
   f.state.LastMoonDays = days;
   f.state.LastPlanetDays = days;
-  DrawBodies(f.Draw(1, 10.0f), f.bodies, f.state, BodyInstant{days, 0.0, 1});
+  DrawBodies(f.Context(), Options(1, 10.0f), f.bodies, f.state, BodyInstant{days, 0.0, 1});
   const BodyXY m = f.bodies.BodyScreen[kMoon];
   ASSERT_LT(m.y, kOffChart);
   EXPECT_GT(f.CellShows(m.x - 4, m.y - 4, 0xB2, 15), 0);  // size 6, left half lit

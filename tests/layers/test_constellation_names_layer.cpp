@@ -43,8 +43,7 @@ TEST(DrawConstellationNames, EachModePlacesTheTextUnderTheLabelPoint) {
     LayerSky got;
     got.basis = Toward(0.5, 40.0, kLargestZoom);
     got.PlaceAt(andromeda.LabelPoint, c.x, 300);
-    DrawConstellationNames(got.canvas, got.pen, got.at, got.basis, got.geometry, got.inflate,
-                           c.mode);
+    DrawConstellationNames(got.Context(), c.mode);
 
     LayerSky want;
     SelectColour(want.pen, want.canvas, 13);
@@ -68,7 +67,7 @@ TEST(DrawConstellationNames, BothPartsOfSerpensAreLabelled) {
     got.basis = Toward(std::atan2(v.Y, v.X) * 12.0 / M_PI, std::asin(v.Z / 32767.0) * 180.0 / M_PI,
                        kLargestZoom);
     got.PlaceAt(v, 400, 300);
-    DrawConstellationNames(got.canvas, got.pen, got.at, got.basis, got.geometry, got.inflate, 1);
+    DrawConstellationNames(got.Context(), 1);
     LayerSky want;
     SelectColour(want.pen, want.canvas, 13);
     DrawSmallString(want.canvas, want.pen, want.at, 392, 304, "SER");

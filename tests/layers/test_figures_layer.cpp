@@ -46,7 +46,7 @@ TEST(DrawFigures, EachLevelAddsItsGroupInItsColour) {
       auto got = std::make_unique<LayerSky>();
       got->basis = Toward(kAims[v].ra, kAims[v].dec, 1.0f);
       got->inflate = true;
-      DrawFigures(got->canvas, got->pen, got->at, got->basis, got->geometry, got->inflate, level);
+      DrawFigures(got->Context(), level);
 
       LayerSky want;
       want.CopyViewFrom(*got);
@@ -74,7 +74,7 @@ TEST(DrawFigures, TellingLinesAppearAtTheirLevels) {
   const auto colourAt = [](int level, int rank) {
     LayerSky sky;
     sky.basis = Toward(6.0, -10.0, 2.0f);
-    DrawFigures(sky.canvas, sky.pen, sky.at, sky.basis, sky.geometry, sky.inflate, level);
+    DrawFigures(sky.Context(), level);
     const ScreenPoint s = sky.Project(BuiltInStar(rank));
     return IsDrawable(s) ? PixelColour(sky.canvas, s.x, s.y) : -1;
   };

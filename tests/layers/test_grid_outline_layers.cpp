@@ -24,7 +24,7 @@ TEST(Grid, ColoursPerMode) {
   for (const Case& k : cases) {
     LayerCanvas c;
     c.Look(4.0, 20.0);
-    DrawGrid(c.canvas, c.pen, c.points, c.basis, c.geometry, false, k.grid, k.ecliptic);
+    DrawGrid(c.Context(), k.grid, k.ecliptic);
     EXPECT_EQ(c.Colours(), k.colours) << k.grid << " " << k.ecliptic;
   }
 }
@@ -35,7 +35,7 @@ TEST(Grid, CoarseCirclesBrightenWithTheFineOnesAndTheEclipticLiesOnTop) {
   for (int grid : {1, 2}) {
     LayerCanvas c;
     c.Look(4.0, 20.0);
-    DrawGrid(c.canvas, c.pen, c.points, c.basis, c.geometry, false, grid, true);
+    DrawGrid(c.Context(), grid, true);
     const ScreenPoint vertex = ProjectVector(DeclinationCircles[0][3], c.basis, c.geometry, false);
     ASSERT_TRUE(IsDrawable(vertex));
     EXPECT_EQ(PixelColour(c.canvas, vertex.x, vertex.y), grid == 1 ? 9 : 10);
@@ -56,18 +56,9 @@ TEST(Grid, CoarseCirclesBrightenWithTheFineOnesAndTheEclipticLiesOnTop) {
 TEST(Grid, SinglePlaneDrawsEverythingInColourEight) {
   LayerCanvas c(DisplayKind::Vga, true);
   c.Look(4.0, 20.0);
-  DrawGrid(c.canvas, c.pen, c.points, c.basis, c.geometry, false, 2, true);
+  DrawGrid(c.Context(), 2, true);
   EXPECT_EQ(c.Colours(), std::set<int>{15});  // the one block read through all four planes
   for (int k : {0, 1, 2}) EXPECT_EQ(c.store[k], std::vector<uint8_t>(kPlaneBytes, 0));
-}
-
-OutlineOptions Outline(int outlines, DisplayKind kind, float zoomFactor = 1.0f) {
-  OutlineOptions o;
-  o.Outlines = outlines;
-  o.OutlineColour = 12;
-  o.ZoomFactor = zoomFactor;
-  o.Kind = kind;
-  return o;
 }
 
 TEST(Outline, WindowRectanglePerDisplay) {
@@ -83,7 +74,7 @@ TEST(Outline, WindowRectanglePerDisplay) {
   };
   for (const Case& k : cases) {
     LayerCanvas c(k.kind);
-    DrawOutline(c.canvas, c.pen, c.points, c.geometry, Outline(1, k.kind));
+    DrawOutline(c.Context(), 1, 12);
     const auto h = c.Histogram(false);
     EXPECT_EQ(h[12], 2 * (k.r - k.l + 1) + 2 * (k.b - k.t - 1)) << int(k.kind);
     for (auto [x, y] : {std::pair{k.l, k.t},
@@ -118,10 +109,10 @@ TEST(Outline, HemisphereCirclePerDisplayZoomAndInflation) {
   };
   for (const Case& k : cases) {
     LayerCanvas c(k.kind);
-    OutlineOptions o = Outline(2, k.kind, k.zoomFactor);
-    o.Inflate = k.inflate;
-    o.AspectFactor = AspectTable[k.aspectIndex] / 16000.0f;
-    DrawOutline(c.canvas, c.pen, c.points, c.geometry, o);
+    c.zoomFactor = k.zoomFactor;
+    c.inflate = k.inflate;
+    c.aspectFactor = AspectTable[k.aspectIndex] / 16000.0f;
+    DrawOutline(c.Context(), 2, 12);
     SCOPED_TRACE(::testing::Message() << int(k.kind) << " zoom " << k.zoomFactor);
     if (k.rx == 0) {
       EXPECT_TRUE(c.Colours().empty());
@@ -143,21 +134,18 @@ TEST(Outline, HemisphereCirclePerDisplayZoomAndInflation) {
 
 TEST(Outline, BothOrNeitherAndAnyColour) {
   LayerCanvas none;
-  DrawOutline(none.canvas, none.pen, none.points, none.geometry, Outline(0, DisplayKind::Vga));
+  DrawOutline(none.Context(), 0, 12);
   EXPECT_TRUE(none.Colours().empty());
 
   LayerCanvas both(DisplayKind::Ega);
-  OutlineOptions o = Outline(3, DisplayKind::Ega);
-  o.OutlineColour = 1;
-  DrawOutline(both.canvas, both.pen, both.points, both.geometry, o);
+  DrawOutline(both.Context(), 3, 1);
   EXPECT_EQ(both.Colours(), std::set<int>{1});
   EXPECT_TRUE(both.Bit(0, 96, 137) && both.Bit(0, 416, 312 - 219) && both.Bit(0, 416 + 301, 312));
 
   // A colour no key produces (a damaged slot file) draws in whatever the pen held, and
   // nothing breaks.
   LayerCanvas odd;
-  o.OutlineColour = 40;
-  DrawOutline(odd.canvas, odd.pen, odd.points, odd.geometry, o);
+  DrawOutline(odd.Context(), 3, 40);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ struct Sky {
   }
 
   void Draw(GuardedCanvas& g, int mode, bool inflate = false) {
-    DrawHorizon(HorizonDraw{g.canvas, g.pen, g.at, g.geometry, basis, inflate}, horizon, frame,
+    DrawHorizon(DrawContext{g.canvas, g.pen, g.at, g.geometry, basis, inflate}, horizon, frame,
                 mode);
   }
 };

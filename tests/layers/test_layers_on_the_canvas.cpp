@@ -27,10 +27,9 @@ TEST(FigureNameAndMessierLayers, NeverWriteOutsideTheCanvas) {
               LayerSky sky(kind);
               sky.basis = Toward(ra, dec, zoom);
               sky.inflate = inflate;
-              DrawFigures(sky.canvas, sky.pen, sky.at, sky.basis, sky.geometry, inflate, 8);
-              DrawMessier(sky.canvas, sky.pen, sky.at, sky.basis, sky.geometry, inflate, mode);
-              DrawConstellationNames(sky.canvas, sky.pen, sky.at, sky.basis, sky.geometry, inflate,
-                                     mode);
+              DrawFigures(sky.Context(), 8);
+              DrawMessier(sky.Context(), mode);
+              DrawConstellationNames(sky.Context(), mode);
               ASSERT_TRUE(sky.GuardsIntact()) << ra << "h " << dec << " zoom " << zoom;
               drawn += sky.AnyLit() ? 1 : 0;
             }

@@ -53,7 +53,7 @@ TEST(DrawMessier, NumberedModeDrawsSymbolAndLabelAtTheObject) {
     LayerSky got;
     got.basis = Toward(RaHours(v), DecDegrees(v), kLargestZoom);
     got.PlaceAt(v, 400, 300);
-    DrawMessier(got.canvas, got.pen, got.at, got.basis, got.geometry, got.inflate, 3);
+    DrawMessier(got.Context(), 3);
 
     LayerSky want;
     SelectColour(want.pen, want.canvas, 13);
@@ -80,7 +80,7 @@ TEST(DrawMessier, ModesChooseTheObjects) {
       LayerSky got;
       got.basis = Toward(aim.ra, aim.dec, 1.0f);
       got.inflate = true;
-      DrawMessier(got.canvas, got.pen, got.at, got.basis, got.geometry, got.inflate, mode);
+      DrawMessier(got.Context(), mode);
 
       LayerSky want;
       want.CopyViewFrom(got);
@@ -107,7 +107,7 @@ TEST(DrawMessier, ShortModeLeavesOutTheFaintObjects) {
   const auto lit = [](int mode) {
     LayerSky sky;
     sky.basis = Toward(0.7, 41, kLargestZoom);
-    DrawMessier(sky.canvas, sky.pen, sky.at, sky.basis, sky.geometry, sky.inflate, mode);
+    DrawMessier(sky.Context(), mode);
     return sky.LitCount();
   };
   EXPECT_GT(lit(1), 0);

@@ -34,16 +34,10 @@ constexpr View kViews[] = {
     {"Crux", 12.5, -60.0},         {"Monoceros", 6.8, 0.0}, {"Andromeda", 0.7, 41.0},
 };
 
-MilkyWayOptions Mode(int mode) {
-  MilkyWayOptions o;
-  o.MilkyWay = mode;
-  return o;
-}
-
 TEST(MilkyWay, OffDrawsNothing) {
   LayerCanvas c;
   c.Look(17.76, -28.9);
-  DrawMilkyWay(c.canvas, c.pen, c.points, c.basis, c.geometry, Mode(0));
+  DrawMilkyWay(c.Context(), 0);
   EXPECT_TRUE(c.Colours().empty());
 }
 
@@ -52,7 +46,7 @@ TEST(MilkyWay, ContoursOnlyInTwoGreysLeftOpen) {
     LayerCanvas c;
     c.Look(v.ra, v.dec);
     c.points.EdgeExtend = 1;
-    DrawMilkyWay(c.canvas, c.pen, c.points, c.basis, c.geometry, Mode(1));
+    DrawMilkyWay(c.Context(), 1);
     EXPECT_EQ(c.Colours(), (std::set<int>{9, 10})) << v.name;
     EXPECT_EQ(c.points.EdgeExtend, 0);
     // No segment runs to the canvas edge: nothing on the outer ring.
@@ -71,7 +65,7 @@ TEST(MilkyWay, FilledBandFollowsTheGalacticPlane) {
   for (const View& v : kViews) {
     LayerCanvas c;
     c.Look(v.ra, v.dec);
-    DrawMilkyWay(c.canvas, c.pen, c.points, c.basis, c.geometry, Mode(2));
+    DrawMilkyWay(c.Context(), 2);
     SCOPED_TRACE(v.name);
     const auto h = c.Histogram(true);
     for (int colour : {1, 3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}) EXPECT_EQ(h[colour], 0) << colour;
@@ -97,8 +91,8 @@ TEST(MilkyWay, FilledBandFollowsTheGalacticPlane) {
 TEST(MilkyWay, BrightSeedsEndInBrightRegionsAndTheTwoFilledModesAgree) {
   LayerCanvas two, three;
   for (LayerCanvas* c : {&two, &three}) c->Look(17.76, -28.9);
-  DrawMilkyWay(two.canvas, two.pen, two.points, two.basis, two.geometry, Mode(2));
-  DrawMilkyWay(three.canvas, three.pen, three.points, three.basis, three.geometry, Mode(3));
+  DrawMilkyWay(two.Context(), 2);
+  DrawMilkyWay(three.Context(), 3);
   EXPECT_EQ(two.store, three.store);
   EXPECT_GT(two.Histogram(true)[4], 5000);
   int inWindow = 0, bright = 0;
@@ -129,10 +123,8 @@ TEST(MilkyWay, HemisphereBoundAndFrameRemainOutsideTheWindow) {
   for (const Case& k : cases) {
     LayerCanvas c(k.kind);
     c.Look(17.76, -28.9, k.zoomFactor);
-    MilkyWayOptions o = Mode(2);
-    o.ZoomFactor = k.zoomFactor;
-    o.Kind = k.kind;
-    DrawMilkyWay(c.canvas, c.pen, c.points, c.basis, c.geometry, o);
+    c.zoomFactor = k.zoomFactor;
+    DrawMilkyWay(c.Context(), 2);
     SCOPED_TRACE(k.zoomFactor);
     EXPECT_TRUE(c.Bit(0, 0, 0));
     EXPECT_TRUE(c.Bit(0, 831, 400));
@@ -155,10 +147,10 @@ TEST(MilkyWay, FilledWindowDoesNotDependOnEarlierCharts) {
   for (const View& v : kViews) {
     LayerCanvas fresh;
     fresh.Look(v.ra, v.dec, 2.0f);
-    DrawMilkyWay(fresh.canvas, fresh.pen, fresh.points, fresh.basis, fresh.geometry, Mode(2));
+    DrawMilkyWay(fresh.Context(), 2);
 
     reused.Look(v.ra, v.dec, 2.0f);
-    DrawMilkyWay(reused.canvas, reused.pen, reused.points, reused.basis, reused.geometry, Mode(2));
+    DrawMilkyWay(reused.Context(), 2);
 
     LayerCanvas soiled;
     for (int y = 0; y < kCanvasHeight; ++y) {
@@ -168,7 +160,7 @@ TEST(MilkyWay, FilledWindowDoesNotDependOnEarlierCharts) {
       }
     }
     soiled.Look(v.ra, v.dec, 2.0f);
-    DrawMilkyWay(soiled.canvas, soiled.pen, soiled.points, soiled.basis, soiled.geometry, Mode(2));
+    DrawMilkyWay(soiled.Context(), 2);
 
     int reusedDiffer = 0, soiledDiffer = 0;
     for (int y = 0; y < kCanvasHeight; ++y) {
@@ -188,7 +180,7 @@ TEST(MilkyWay, FilledWindowDoesNotDependOnEarlierCharts) {
 TEST(MilkyWay, PenIsAPlainColourAgainAfterTheFill) {
   LayerCanvas c;
   c.Look(17.76, -28.9);
-  DrawMilkyWay(c.canvas, c.pen, c.points, c.basis, c.geometry, Mode(2));
+  DrawMilkyWay(c.Context(), 2);
   SelectColour(c.pen, c.canvas, 1);
   PutPixel(c.canvas, c.pen, 300, 300);
   EXPECT_EQ(PixelColour(c.canvas, 300, 300), 1);
@@ -197,8 +189,7 @@ TEST(MilkyWay, PenIsAPlainColourAgainAfterTheFill) {
 TEST(MilkyWay, SinglePlane) {
   LayerCanvas outline(DisplayKind::Vga, true);
   outline.Look(17.76, -28.9);
-  DrawMilkyWay(outline.canvas, outline.pen, outline.points, outline.basis, outline.geometry,
-               Mode(1));
+  DrawMilkyWay(outline.Context(), 1);
   EXPECT_EQ(outline.Colours(), std::set<int>{15});  // one block: all four bits read as set
   for (int k : {0, 1, 2}) EXPECT_EQ(outline.store[k], std::vector<uint8_t>(kPlaneBytes, 0));
 
@@ -206,7 +197,7 @@ TEST(MilkyWay, SinglePlane) {
   // outlines, leaving the window black.
   LayerCanvas filled(DisplayKind::Vga, true);
   filled.Look(17.76, -28.9);
-  DrawMilkyWay(filled.canvas, filled.pen, filled.points, filled.basis, filled.geometry, Mode(2));
+  DrawMilkyWay(filled.Context(), 2);
   EXPECT_TRUE(filled.Colours(true).empty());
 }
 

@@ -30,7 +30,6 @@ struct LabelSky {
   ViewBasis basis = GridBasis();
   GuardedCanvas g;
   StarSources sources{stars.data(), nullptr, nullptr};
-  StarView view{basis, g.geometry, false};
 
   explicit LabelSky(DisplayKind kind = DisplayKind::Vga) : g(kind) {}
 
@@ -38,9 +37,9 @@ struct LabelSky {
     stars[rank] = SkyVector{static_cast<int16_t>(64 * (x - 416)),
                             static_cast<int16_t>(64 * (y - 312)), 16000};
   }
-  StarLabelDraw Target() { return StarLabelDraw{g.canvas, g.pen, g.at, sources, view}; }
-  void Labels(int mode, int level) { DrawStarLabels(Target(), mode, level, kTextColour); }
-  void Find(int marked) { DrawFindLabel(Target(), marked); }
+  DrawContext Context() { return DrawContext{g.canvas, g.pen, g.at, g.geometry, basis, false}; }
+  void Labels(int mode, int level) { DrawStarLabels(Context(), sources, mode, level, kTextColour); }
+  void Find(int marked) { DrawFindLabel(Context(), sources, marked); }
 };
 
 // The ranks listed as highlighted, rank 156 among them though the bit set stops at 128.

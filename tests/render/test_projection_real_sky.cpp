@@ -79,7 +79,7 @@ TEST(RealSky, BrightStarsWhereTheirAltitudeAndAzimuthPutThem) {
     ASSERT_GT(best, std::cos(0.05 * kDeg)) << kStars[i].name << " not in the catalogue";
     EXPECT_LT(ranks[i], 20) << kStars[i].name << " is among the brightest";
   }
-  const StarView view{p.viewBasis, p.geometry, false};
+  const DrawContext view{p.canvas, p.pen, p.penPoints, p.geometry, p.viewBasis, false};
 
   // The reference: mean place of date (ERFA precession), hour angle from ERFA's sidereal
   // time, altitude and azimuth by ERFA, then the ideal orthographic chart.

@@ -37,6 +37,8 @@ struct Sky {
   std::vector<uint8_t> block10000 = std::vector<uint8_t>(6 * kSecondBlockStars);
   std::vector<uint8_t> planes = std::vector<uint8_t>(4 * kPlaneBytes);
   Canvas canvas;
+  ColourPen pen;
+  PenPoints at;
   ScreenGeometry geometry = SetScreenGeometry(DisplayKind::Vga);
   ViewBasis basis = GridBasis();
   StarSources sources;
@@ -61,7 +63,16 @@ struct Sky {
       rec[2 * i + 1] = static_cast<uint8_t>((w[i] >> 8) & 0xFF);
     }
   }
-  StarView View(bool inflate = false) const { return StarView{basis, geometry, inflate}; }
+  // The VGA window, with the dots shaped for `kind`.
+  DrawContext View(bool inflate = false, DisplayKind kind = DisplayKind::Vga) {
+    return DrawContext{.canvas = canvas,
+                       .pen = pen,
+                       .at = at,
+                       .geometry = geometry,
+                       .basis = basis,
+                       .inflate = inflate,
+                       .kind = kind};
+  }
   int Colour(int x, int y) const { return PixelColour(canvas, x, y); }
   int CountLit() const {
     int n = 0;
@@ -95,7 +106,7 @@ int ExpectedVgaColour(int rank, int n) {
 TEST(PlotStars, EveryRankInItsBandColourAcrossAllSources) {
   for (int n : {3000, 25000}) {
     Sky sky;
-    PlotStars(sky.canvas, sky.sources, sky.View(), n, DisplayKind::Vga);
+    PlotStars(sky.View(), sky.sources, n);
     for (int r = 0; r < n; ++r) {
       ASSERT_EQ(sky.Colour(GridX(r), GridY(r)), ExpectedVgaColour(r, n))
           << "N " << n << " rank " << r;
@@ -107,7 +118,7 @@ TEST(PlotStars, EveryRankInItsBandColourAcrossAllSources) {
 
 TEST(PlotStars, BandRanksForThreeThousand) {
   Sky sky;
-  PlotStars(sky.canvas, sky.sources, sky.View(), 3000, DisplayKind::Vga);
+  PlotStars(sky.View(), sky.sources, 3000);
   struct Case {
     int rank, colour;
   } cases[] = {{2999, 9}, {1323, 9}, {1322, 10}, {1137, 10}, {1136, 11}, {394, 14},
@@ -166,7 +177,7 @@ TEST(PlotStars, DotShapesPerDisplay) {
       // One star alone in the middle of the chart.
       for (int r = 0; r < n; ++r) sky.Put(r, SkyVector{0, 0, -100});
       sky.Put(rank, At(400, 300));
-      PlotStars(sky.canvas, sky.sources, sky.View(), n, c.kind);
+      PlotStars(sky.View(false, c.kind), sky.sources, n);
       const auto lit = LitAround(sky, 400, 300);
       ASSERT_EQ(static_cast<int>(lit.size()), count) << c.name << " rank " << rank;
       for (int i = 0; i < count; ++i) {
@@ -184,7 +195,7 @@ TEST(PlotStars, DotShapesPerDisplay) {
 TEST(PlotStars, EgaEdgeRankOfTheDotsIsASinglePixel) {
   // Half-open dot runs: rank E(2) is left to the colour-14 band on EGA.
   Sky sky;
-  PlotStars(sky.canvas, sky.sources, sky.View(), 3000, DisplayKind::Ega);
+  PlotStars(sky.View(false, DisplayKind::Ega), sky.sources, 3000);
   const int e2 = StarBandEdge(3000, 2);
   EXPECT_EQ(sky.Colour(GridX(e2), GridY(e2)), 14);
   EXPECT_EQ(sky.Colour(GridX(e2) + 1, GridY(e2)), 0);
@@ -193,7 +204,7 @@ TEST(PlotStars, EgaEdgeRankOfTheDotsIsASinglePixel) {
 
 TEST(PlotStars, TwentyOrFewerAreOnlyTheBrightestDots) {
   Sky sky;
-  PlotStars(sky.canvas, sky.sources, sky.View(), 10, DisplayKind::Vga);
+  PlotStars(sky.View(), sky.sources, 10);
   EXPECT_EQ(sky.CountLit(), 20 * 4);
 }
 
@@ -207,7 +218,7 @@ TEST(PlotStarRun, DepthAndCanvasBounds) {
   sky.Put(5, At(100, -1));                // one row above
   sky.Put(6, At(0, 0));                   // the first pixel, outside every clip bound
   sky.basis.MinDepth = 20000;             // not tested by the star loop
-  PlotStarRun(sky.canvas, sky.sources, sky.View(), 0, 9, StarPenFor(12), StarSource::BuiltIn);
+  PlotStarRun(sky.View(), sky.sources, 0, 9, StarPenFor(12), StarSource::BuiltIn);
   EXPECT_EQ(sky.Colour(426, 312), 0);
   EXPECT_EQ(sky.Colour(436, 312), 12);
   EXPECT_EQ(sky.Colour(831, 623), 12);
@@ -215,14 +226,14 @@ TEST(PlotStarRun, DepthAndCanvasBounds) {
   EXPECT_EQ(sky.CountLit(), 3);
   // A run whose last rank is not above its first draws nothing.
   Sky one;
-  PlotStarRun(one.canvas, one.sources, one.View(), 5, 5, StarPenFor(9), StarSource::BuiltIn);
+  PlotStarRun(one.View(), one.sources, 5, 5, StarPenFor(9), StarSource::BuiltIn);
   EXPECT_EQ(one.CountLit(), 0);
 }
 
 TEST(PlotStarBand, SplitsAcrossSourcesAndSkipsAbsentBlocks) {
   Sky sky;
   sky.sources.block10000 = nullptr;  // SKY10000.DAT not loaded
-  PlotStarBand(sky.canvas, sky.sources, sky.View(), 6990, 15010, StarPenFor(11));
+  PlotStarBand(sky.View(), sky.sources, 6990, 15010, StarPenFor(11));
   EXPECT_EQ(sky.Colour(GridX(6990), GridY(6990)), 11);
   EXPECT_EQ(sky.Colour(GridX(6999), GridY(6999)), 11);
   EXPECT_EQ(sky.Colour(GridX(7000), GridY(7000)), 11);  // record 0 of the first block
@@ -239,8 +250,7 @@ TEST(PlotStars, PensReplaceWhatThePixelHeld) {
       for (int r = 1; r < 3; ++r) sky.Put(r, SkyVector{0, 0, -100});
       sky.Put(0, At(300, 200));
       sky.Put(1, At(301, 200));
-      PlotStarRun(sky.canvas, sky.sources, sky.View(), 0, 1, StarPenFor(colour),
-                  StarSource::BuiltIn);
+      PlotStarRun(sky.View(), sky.sources, 0, 1, StarPenFor(colour), StarSource::BuiltIn);
       EXPECT_EQ(sky.Colour(300, 200), singlePlane ? 15 : colour) << colour;
       EXPECT_EQ(sky.Colour(302, 200), 15);
     }
@@ -259,9 +269,8 @@ TEST(PlotStars, InflatedStarsLandWhereProjectVectorPutsThem) {
     const int16_t y = static_cast<int16_t>((r * 104729) % 60000 - 30000);
     sky.Put(r, SkyVector{x, y, static_cast<int16_t>((r % 5) * 4000)});
   }
-  const StarView view = sky.View(true);
-  PlotStarRun(sky.canvas, sky.sources, view, 0, kBuiltInStars - 1, StarPenFor(15),
-              StarSource::BuiltIn);
+  const DrawContext view = sky.View(true);
+  PlotStarRun(view, sky.sources, 0, kBuiltInStars - 1, StarPenFor(15), StarSource::BuiltIn);
   int checked = 0;
   for (int r = 0; r < kBuiltInStars; ++r) {
     const ScreenPoint p = ProjectStar(sky.sources, view, r);

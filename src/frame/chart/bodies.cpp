@@ -1,5 +1,6 @@
 #include "frame/chart/bodies.hpp"
 
+#include "frame/chart/context.hpp"
 #include "frame/pointer.hpp"
 #include "frame/program.hpp"
 #include "layers/bodies_layer.hpp"
@@ -23,16 +24,9 @@ bool DrawChartBodies(Program& p, platform::Pc& pc) {
   if (p.settings.PlanetsMode == 0) return false;
   // A long layer: the pointer follows the mouse while it draws.
   if (p.settings.MouseLevel != 0) RefreshPointer(p, pc);
-  const BodyDraw d{p.canvas,
-                   p.pen,
-                   p.penPoints,
-                   p.geometry,
-                   p.viewBasis,
-                   p.settings.Inflate != 0,
-                   p.settings.PlanetsMode,
-                   p.live.Zoom,
-                   static_cast<uint8_t>(p.settings.TextColour)};
-  return DrawBodies(d, p.bodies, p.bodyLayer, InstantOf(p));
+  const BodyOptions o{p.settings.PlanetsMode, p.live.Zoom,
+                      static_cast<uint8_t>(p.settings.TextColour)};
+  return DrawBodies(ChartContext(p), o, p.bodies, p.bodyLayer, InstantOf(p));
 }
 
 void PlaceBodyNow(Program& p, int body) {

@@ -1,5 +1,6 @@
 #include "frame/chart/horizon.hpp"
 
+#include "frame/chart/context.hpp"
 #include "frame/program.hpp"
 #include "layers/horizon_layer.hpp"
 
@@ -10,9 +11,7 @@ void BuildHorizon(Program& p) {
 }
 
 void DrawChartHorizon(Program& p) {
-  const HorizonDraw d{p.canvas,   p.pen,       p.penPoints,
-                      p.geometry, p.viewBasis, p.settings.Inflate != 0};
-  DrawHorizon(d, p.horizon, p.viewFrame, p.settings.HorizonMode);
+  DrawHorizon(ChartContext(p), p.horizon, p.viewFrame, p.settings.HorizonMode);
 }
 
 }  // namespace caelorim

@@ -1,5 +1,6 @@
 #include "frame/chart/sky.hpp"
 
+#include "frame/chart/context.hpp"
 #include "frame/program.hpp"
 #include "layers/grid_layer.hpp"
 #include "layers/milkyway_layer.hpp"
@@ -17,31 +18,17 @@ void FollowMouse(Program& p, platform::Pc& pc) {
 
 void DrawMilkyWay(Program& p, platform::Pc& pc) {
   FollowMouse(p, pc);
-  MilkyWayOptions o;
-  o.MilkyWay = p.settings.MilkyWay;
-  o.Inflate = p.settings.Inflate != 0;
-  o.ZoomFactor = p.live.ZoomFactor;
-  o.AspectFactor = p.live.AspectFactor;
-  o.Kind = p.display.Kind;
-  DrawMilkyWay(p.canvas, p.pen, p.penPoints, p.viewBasis, p.geometry, o);
+  DrawMilkyWay(ChartContext(p), p.settings.MilkyWay);
 }
 
 void DrawGrid(Program& p, platform::Pc& pc) {
   FollowMouse(p, pc);
-  DrawGrid(p.canvas, p.pen, p.penPoints, p.viewBasis, p.geometry, p.settings.Inflate != 0,
-           p.settings.RaDecGrid, p.settings.EclipticOn != 0);
+  DrawGrid(ChartContext(p), p.settings.RaDecGrid, p.settings.EclipticOn != 0);
 }
 
 void DrawOutline(Program& p, platform::Pc& pc) {
   FollowMouse(p, pc);
-  OutlineOptions o;
-  o.Outlines = p.settings.Outlines;
-  o.OutlineColour = p.settings.OutlineColour;
-  o.Inflate = p.settings.Inflate != 0;
-  o.ZoomFactor = p.live.ZoomFactor;
-  o.AspectFactor = p.live.AspectFactor;
-  o.Kind = p.display.Kind;
-  DrawOutline(p.canvas, p.pen, p.penPoints, p.geometry, o);
+  DrawOutline(ChartContext(p), p.settings.Outlines, p.settings.OutlineColour);
 }
 
 }  // namespace caelorim

@@ -1,5 +1,6 @@
 #include "frame/chart/star_labels.hpp"
 
+#include "frame/chart/context.hpp"
 #include "frame/program.hpp"
 #include "layers/star_labels_layer.hpp"
 
@@ -15,17 +16,12 @@ StarSources LabelSources() {
 }  // namespace
 
 void DrawChartStarLabels(Program& p) {
-  const StarSources sources = LabelSources();
-  const StarView view{p.viewBasis, p.geometry, p.settings.Inflate != 0};
-  const StarLabelDraw d{p.canvas, p.pen, p.penPoints, sources, view};
-  DrawStarLabels(d, p.settings.StarLabels, p.settings.StarLabelLevel, p.settings.TextColour);
+  DrawStarLabels(ChartContext(p), LabelSources(), p.settings.StarLabels, p.settings.StarLabelLevel,
+                 p.settings.TextColour);
 }
 
 void DrawChartFindLabel(Program& p) {
-  const StarSources sources = LabelSources();
-  const StarView view{p.viewBasis, p.geometry, p.settings.Inflate != 0};
-  const StarLabelDraw d{p.canvas, p.pen, p.penPoints, sources, view};
-  DrawFindLabel(d, p.flags.MarkedStar);
+  DrawFindLabel(ChartContext(p), LabelSources(), p.flags.MarkedStar);
 }
 
 }  // namespace caelorim
