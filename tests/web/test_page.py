@@ -25,6 +25,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 
 WEB_DIR = None
@@ -89,7 +90,9 @@ def free_port():
 
 
 def run_native(args, clock, keys, folder, extra=()):
-    cmd = [NATIVE, "--headless", *args.split(), "--clock=" + clock, "--keys=" + keys, *extra]
+    cmd = [NATIVE, "--headless", *args.split(), "--clock=" + clock, *extra]
+    if keys:
+        cmd.append("--keys=" + keys)
     subprocess.run(cmd, cwd=folder, check=True, timeout=120, stdin=subprocess.DEVNULL,
                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 
@@ -229,6 +232,59 @@ class PageTest(unittest.TestCase):
                 break
             time.sleep(0.1)
         self.assertEqual(page, native[:expected], names)
+
+    def test_a_saved_slot_is_there_after_a_reload(self):
+        clock = "2024-03-20T21:00"
+        self.open_page(args="V", clock=clock, keys="z z w")
+        chart = self.canvas()
+        saved = self.state()["saved"]
+        self.press("7", "0")  # save in slot 7, keeping the chart's own time
+        self.wait_for("its files saved", lambda s: s["saved"] > saved)
+        self.open_page(args="V", clock=clock)
+        self.assertNotEqual(self.canvas(), chart, "the fresh page already shows the saved view")
+        passes = self.state()["passes"]
+        self.press("&")  # Shift+7
+        self.wait_for("the slot loaded", lambda s: s["passes"] >= passes + 5)
+        self.wait_settled()
+        self.assertSameScreen(chart, self.canvas(), "slot 7 after a reload")
+
+    def point_at(self, x, y):
+        """Puts the browser's pointer over screen pixel (x, y); the pixel the page reads."""
+        r = self.driver.execute_script(
+            "const r = document.getElementById('canvas').getBoundingClientRect();"
+            "return [r.left, r.top, r.width, r.height];")
+        w, h = self.driver.execute_script("const c = document.getElementById('canvas'); return [c.width, c.height];")
+        cx = int(r[0] + (x + 0.5) * r[2] / w)
+        cy = int(r[1] + (y + 0.5) * r[3] / h)
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(cx, cy)
+        actions.perform()
+        return int((cx - r[0]) * w / r[2]), int((cy - r[1]) * h / r[3])
+
+    def test_the_read_out_follows_the_pointer_and_a_click_centres(self):
+        clock = "2024-03-20T21:00"
+        self.open_page(args="V", clock=clock)
+        x, y = self.point_at(200, 150)
+        passes = self.state()["passes"]
+        self.wait_for("its next passes", lambda s: s["passes"] >= passes + 5)
+        time.sleep(0.2)
+        pointed = self.canvas()
+        ActionChains(self.driver).click().perform()
+        passes = self.state()["passes"]
+        self.wait_for("the click taken", lambda s: s["passes"] >= passes + 10)
+        time.sleep(0.2)
+        centred = self.canvas()
+
+        script = os.path.join(self.folder, "mouse.script")
+        for name, lines, page in (("pointed", ["mouse %d %d" % (x, y), "pass 5"], pointed),
+                                  ("centred", ["mouse %d %d" % (x, y), "pass 5", "click left", "pass 10"], centred)):
+            with open(script, "w") as f:
+                f.write("\n".join(lines) + "\n")
+            shot = os.path.join(self.folder, name + ".png")
+            run_native("V", clock, "", self.folder, ["--script=" + script, "--screenshot=" + shot])
+            with open(shot, "rb") as f:
+                self.assertSameScreen(decode_png(f.read()), page, name)
+        self.assertNotEqual(pointed, centred, "the click changed nothing")
 
 
 if __name__ == "__main__":

@@ -19,7 +19,9 @@
   if (params.has('nomouse')) args.push('--no-mouse');
   if (params.has('keylog')) args.push('--key-log=/tmp/keys.log');
 
-  const state = { ready: false, passes: 0, scriptDone: false, ended: null, frames: 0, firstFrameMs: null };
+  const state = {
+    ready: false, passes: 0, scriptDone: false, ended: null, frames: 0, saved: 0, firstChartMs: null, scriptDoneMs: null,
+  };
   window.caelorimState = state;
 
   function shiftFlags(e) {
@@ -53,9 +55,14 @@
     return x + ' ' + y;
   }
 
+  // Only motion moves the mouse: a press or release where the pointer already was moves
+  // nothing, so a click that centres the sky leaves the program's pointer where it put it.
+  let lastPoint = null;
   function onMouse(e) {
     if (state.ended !== null) return;
-    events.push('m ' + screenPoint(e));
+    const point = screenPoint(e);
+    if (point !== lastPoint) events.push('m ' + point);
+    lastPoint = point;
     if (e.type !== 'mousemove') {
       events.push('b ' + ((e.buttons & 1 ? 1 : 0) | (e.buttons & 2 ? 2 : 0)));
       if (e.type === 'mousedown') canvas.focus();
@@ -115,10 +122,12 @@
     if (newest === stamp) return;
     stamp = newest;
     syncing = true;
-    Module.FS.syncfs(false, () => { syncing = false; });
+    Module.FS.syncfs(false, (err) => {
+      syncing = false;
+      if (!err) ++state.saved;
+    });
   }
 
-  const started = performance.now();
   window.Module = {
     arguments: args,
     canvas: canvas,
@@ -145,9 +154,10 @@
       }
       canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
       ++state.frames;
-      if (state.firstFrameMs === null) state.firstFrameMs = performance.now() - started;
     },
     caelorimPassEnded: (passes, scriptDone) => {
+      if (state.firstChartMs === null) state.firstChartMs = performance.now();
+      if (scriptDone && !state.scriptDone) state.scriptDoneMs = performance.now();
       state.passes = passes;
       state.scriptDone = scriptDone;
       saveFiles();
@@ -160,5 +170,7 @@
       if (why) console.error('Caelorim: ' + why);
     },
   };
+  // A slot saved while the program waits for the next key ends no pass: look now and then.
+  setInterval(() => { if (state.ready) saveFiles(); }, 1000);
   window.addEventListener('pagehide', () => { lastCheck = 0; saveFiles(); });
 })();

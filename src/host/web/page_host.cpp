@@ -133,14 +133,23 @@ void PageHost::HandleEvent(platform::Pc& pc, const char* event) {
 bool PageHost::TakeEvents(platform::Pc& pc) {
   char buffer[256];
   bool any = false;
-  while (caelorim_next_event(buffer, sizeof buffer)) {
+  while (!buttonHeld_ && caelorim_next_event(buffer, sizeof buffer)) {
     HandleEvent(pc, buffer);
     any = true;
+    // The program looks at the mouse several times a pass and acts on the buttons only at
+    // the pass's command, so a press is held there until the pass ends: the release of a
+    // quick click, often already queued behind it, must not hide the press.
+    if (buffer[0] == 'b' && buffer[2] != '0') buttonHeld_ = true;
   }
   return any;
 }
 
+void PageHost::PointerPlaced(platform::Pc& pc, int x, int y) {
+  pointer_.Place(x + pc.mouse.mickeysX, y + pc.mouse.mickeysY, ScreenSizeOf(pc.video.layout));
+}
+
 void PageHost::TimeSliceReleased(platform::Pc&) {
+  buttonHeld_ = false;
   if (idlePasses_ > 0) --idlePasses_;
   ++passes_;
   caelorim_pass_ended(static_cast<int>(passes_), next_ >= steps_.size() && idlePasses_ == 0);
@@ -207,8 +216,11 @@ void PageHost::Poll(platform::Pc& pc, bool waitForKey) {
     if (passes_ % 8 == 0) emscripten_sleep(0);
     return;
   }
+  // A key waited for comes inside the pass's command, after its press was acted on.
+  if (waitForKey) buttonHeld_ = false;
   bool any = TakeEvents(pc);
   Present(pc, false);
+  if (buttonHeld_) return;
   // Nothing came in: give the browser its turn until an event arrives or it is time for the
   // next frame; once the screen has stood still for a while the waits grow longer.
   while (!any || (waitForKey && pc.keyboard.count == 0)) {

@@ -20,6 +20,9 @@ class PageHost : public Host {
   void Poll(platform::Pc& pc, bool waitForKey) override;
   void PollMouse(platform::Pc& pc) override;
   void TimeSliceReleased(platform::Pc& pc) override;
+  // The browser's pointer cannot be moved: the next motion over the canvas takes the
+  // program's pointer from where the program put it back under the browser's.
+  void PointerPlaced(platform::Pc& pc, int x, int y) override;
 
   // Shows the screen now (the program is about to shut down).
   void Flush(platform::Pc& pc) { Present(pc, true); }
@@ -36,6 +39,7 @@ class PageHost : public Host {
   size_t next_ = 0;
   long idlePasses_ = 0;
   bool clickHeld_ = false;
+  bool buttonHeld_ = false;  // a press taken this pass; later events wait for the next pass
   long passes_ = 0;
 
   uint64_t shownGeneration_ = 0;
