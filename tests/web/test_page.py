@@ -8,17 +8,19 @@ screenshots and key log the page must reproduce. The page is served from 127.0.0
 server this test starts and stops; the browser runs with a fresh profile of its own.
 """
 import base64
+import functools
+import http.server
 import os
 import shutil
-import socket
+import signal
 import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 import urllib.parse
-import urllib.request
 import zlib
 
 from selenium import webdriver
@@ -83,10 +85,30 @@ def decode_png(data):
     return width, height, pixels
 
 
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    """A web server for the folder on 127.0.0.1, on a port the system picks free."""
+    server = http.server.ThreadingHTTPServer(
+        ("127.0.0.1", 0), functools.partial(QuietHandler, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def end_session(service):
+    """Ends the driver and every process it started (the browser and its helpers), which run
+    in a process group of their own, also when the driver could not close them."""
+    process = getattr(service, "process", None)
+    if process is None:
+        return
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except OSError:
+        pass
+    process.wait(timeout=10)
 
 
 def run_native(args, clock, keys, folder, extra=()):
@@ -100,19 +122,14 @@ def run_native(args, clock, keys, folder, extra=()):
 class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.port = free_port()
-        cls.server = subprocess.Popen(
-            [sys.executable, "-m", "http.server", str(cls.port), "--bind", "127.0.0.1",
-             "--directory", WEB_DIR],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
-        cls.base = "http://127.0.0.1:%d/" % cls.port
-        for _ in range(100):
-            try:
-                urllib.request.urlopen(cls.base, timeout=1).read()
-                break
-            except OSError:
-                time.sleep(0.1)
+        # Each thing started is ended by a cleanup registered as it starts, so that a failure
+        # half-way through the start leaves no server or browser behind.
+        cls.server = serve(WEB_DIR)
+        cls.addClassCleanup(cls.server.server_close)
+        cls.addClassCleanup(cls.server.shutdown)
+        cls.base = "http://127.0.0.1:%d/" % cls.server.server_address[1]
         cls.profile = tempfile.mkdtemp(prefix="caelorim-chromium-")
+        cls.addClassCleanup(shutil.rmtree, cls.profile, ignore_errors=True)
         options = Options()
         options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
         for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
@@ -120,16 +137,12 @@ class PageTest(unittest.TestCase):
                     "--no-first-run", "--disable-extensions"):
             options.add_argument(arg)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
-        cls.driver = webdriver.Chrome(service=service, options=options)
+        cls.service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver",
+                              popen_kw={"start_new_session": True})
+        cls.addClassCleanup(end_session, cls.service)
+        cls.driver = webdriver.Chrome(service=cls.service, options=options)
+        cls.addClassCleanup(cls.driver.quit)
         cls.driver.set_script_timeout(60)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.server.terminate()
-        cls.server.wait(timeout=10)
-        shutil.rmtree(cls.profile, ignore_errors=True)
 
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="caelorim-web-test-")
@@ -287,6 +300,15 @@ class PageTest(unittest.TestCase):
         self.assertNotEqual(pointed, centred, "the click changed nothing")
 
 
+def stop_on_term(*_):
+    raise KeyboardInterrupt("terminated")
+
+
 if __name__ == "__main__":
     WEB_DIR, NATIVE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
+    # A run cut short (a time limit's SIGTERM, Ctrl-C) still ends its browser.
+    signal.signal(signal.SIGTERM, stop_on_term)
+    try:
+        unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
+    finally:
+        PageTest.doClassCleanups()
