@@ -42,6 +42,22 @@ ViewInputs ViewInputsFrom(const Program& p) {
   return in;
 }
 
+PointingView PointingViewFrom(const Program& p) {
+  PointingView v;
+  v.viewDir = p.viewFrame.viewDir;
+  v.viewUp = p.viewFrame.viewUp;
+  v.viewLeft = p.viewFrame.viewLeft;
+  v.CentreX = p.geometry.CentreX;
+  v.CentreY = p.geometry.CentreY;
+  v.ZoomFactor = p.live.ZoomFactor;
+  v.AspectFactor = p.live.AspectFactor;
+  v.DisplayAspect = DisplayAspectFor(p.display.Kind);
+  v.Inflate = p.settings.Inflate != 0;
+  v.PrecessFlag = p.settings.PrecessFlag != 0;
+  v.Centuries2000 = p.timeValues.Centuries2000;
+  return v;
+}
+
 ViewUpdate ComputeView(Program& p) {
   const ViewUpdate update =
       ComputeView(p.time, p.timeValues, p.viewFrame, p.viewBasis, ViewInputsFrom(p),

@@ -1,6 +1,7 @@
 #pragma once
 // The view computation on the program's records: gathers the settings the view reads and
 // runs ComputeView with the pass flags.
+#include "astro/pointing.hpp"
 #include "astro/view.hpp"
 #include "frame/program.hpp"
 
@@ -11,6 +12,8 @@ double DisplayAspectFor(DisplayKind kind);
 
 TimePlace TimePlaceFrom(const SettingsBlock& settings, const LiveSettings& live);
 ViewInputs ViewInputsFrom(const Program& p);
+// What PointToSky reads: the same view and scale, seen from the chart back to the sky.
+PointingView PointingViewFrom(const Program& p);
 
 // Recomputes the time values, the frame, the axes and the words as FrameDirty and
 // ViewUpdateLevel ask. When the frame was rebuilt and HorizonMode is not 0, the horizon

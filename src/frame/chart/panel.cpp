@@ -8,22 +8,6 @@
 
 namespace caelorim {
 
-PointingView PointingViewFrom(const Program& p) {
-  PointingView v;
-  v.viewDir = p.viewFrame.viewDir;
-  v.viewUp = p.viewFrame.viewUp;
-  v.viewLeft = p.viewFrame.viewLeft;
-  v.CentreX = p.geometry.CentreX;
-  v.CentreY = p.geometry.CentreY;
-  v.ZoomFactor = p.live.ZoomFactor;
-  v.AspectFactor = p.live.AspectFactor;
-  v.DisplayAspect = DisplayAspectFor(p.display.Kind);
-  v.Inflate = p.settings.Inflate != 0;
-  v.PrecessFlag = p.settings.PrecessFlag != 0;
-  v.Centuries2000 = p.timeValues.Centuries2000;
-  return v;
-}
-
 PointedObject IdentifyPointedObject(const Program& p) {
   const PointingState& at = p.pointing;
   if (p.settings.PlanetsMode != 0) {

@@ -1,6 +1,5 @@
 #pragma once
 // The information panel and the pointer read-out on the program's records.
-#include "astro/pointing.hpp"
 #include "frame/program.hpp"
 #include "ui/panel.hpp"
 
@@ -9,9 +8,6 @@ struct Pc;
 }
 
 namespace caelorim {
-
-// What PointToSky reads, from the view and the display.
-PointingView PointingViewFrom(const Program& p);
 
 // The object under the pointed canvas point: with PlanetsMode on a body drawn there first,
 // then a star on a lit pixel, then a Messier object (record 0: none).

@@ -4,7 +4,6 @@
 #include "catalog/names.hpp"
 #include "catalog/star_catalogue.hpp"
 #include "frame/chart/bodies.hpp"
-#include "frame/chart/panel.hpp"
 #include "frame/commands/keys.hpp"
 #include "frame/commands/support.hpp"
 #include "frame/compute_view.hpp"

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "frame/chart/panel.hpp"
+#include "frame/compute_view.hpp"
 #include "frame/pointer.hpp"
 #include "platform/mouse.hpp"
 #include "test_find_harness.hpp"
