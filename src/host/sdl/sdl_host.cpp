@@ -326,11 +326,17 @@ void SdlHost::HandleEvent(platform::Pc& pc, const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
       if (!mouse_) break;
       MovePointer(pc, e.button.x, e.button.y);
-      const uint32_t state = SDL_GetMouseState(nullptr, nullptr);
-      uint16_t buttons = 0;
-      if (state & SDL_BUTTON(SDL_BUTTON_LEFT)) buttons |= platform::kLeftButton;
-      if (state & SDL_BUTTON(SDL_BUTTON_RIGHT)) buttons |= platform::kRightButton;
-      platform::MouseSetButtons(pc, buttons);
+      // From the event itself: SDL's own button state is already past any release queued
+      // behind this press.
+      const uint16_t button = e.button.button == SDL_BUTTON_LEFT    ? platform::kLeftButton
+                              : e.button.button == SDL_BUTTON_RIGHT ? platform::kRightButton
+                                                                    : 0;
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
+        buttons_ |= button;
+      } else {
+        buttons_ &= static_cast<uint16_t>(~button);
+      }
+      platform::MouseSetButtons(pc, buttons_);
       break;
     }
     case SDL_WINDOWEVENT:
@@ -344,18 +350,28 @@ void SdlHost::HandleEvent(platform::Pc& pc, const SDL_Event& e) {
   }
 }
 
-void SdlHost::PollMouse(platform::Pc& pc) {
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) HandleEvent(pc, e);
-}
-
-void SdlHost::Poll(platform::Pc& pc, bool waitForKey) {
+bool SdlHost::TakeEvents(platform::Pc& pc) {
   SDL_Event e;
   bool any = false;
   while (SDL_PollEvent(&e)) {
     HandleEvent(pc, e);
     any = true;
+    if (e.type == SDL_MOUSEBUTTONDOWN) {
+      pressHeld_ = true;
+      break;
+    }
   }
+  return any;
+}
+
+void SdlHost::PollMouse(platform::Pc& pc) {
+  if (!pressHeld_) TakeEvents(pc);
+}
+
+void SdlHost::Poll(platform::Pc& pc, bool waitForKey) {
+  SDL_Event e;
+  pressHeld_ = false;
+  bool any = TakeEvents(pc);
   Present(pc, false);
   if (quitting_) {
     if (waitForKey && pc.keyboard.count == 0) platform::PushKey(pc, 0x1B, 0x01);
@@ -372,7 +388,11 @@ void SdlHost::Poll(platform::Pc& pc, bool waitForKey) {
     if (SDL_WaitEventTimeout(&e, static_cast<int>(wait))) {
       idlePolls_ = 0;
       HandleEvent(pc, e);
-      while (SDL_PollEvent(&e)) HandleEvent(pc, e);
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
+        pressHeld_ = true;
+      } else {
+        TakeEvents(pc);
+      }
     }
     Present(pc, !any && waitForKey);
     any = true;

@@ -35,6 +35,10 @@ class SdlHost : public WindowHost {
   void Flush(platform::Pc& pc) override;
 
  private:
+  // False when nothing had arrived. Stops after a button press and holds it until the next
+  // look for a key: the program reads the buttons several times a pass and acts on the
+  // last, so a quick click's release must wait for the next pass.
+  bool TakeEvents(platform::Pc& pc);
   void HandleEvent(platform::Pc& pc, const SDL_Event& e);
   void HandleKeyDown(platform::Pc& pc, const SDL_KeyboardEvent& key);
   void HandleText(platform::Pc& pc, const char* text);
@@ -58,6 +62,8 @@ class SdlHost : public WindowHost {
   int idlePolls_ = 0;
   uint32_t lastPresent_ = 0;
   bool mouse_ = true;
+  uint16_t buttons_ = 0;
+  bool pressHeld_ = false;
   bool quitting_ = false;
   uint32_t wakeEvent_ = 0;  // our own event type, only ever sent to end a wait
   int shots_ = 0;
