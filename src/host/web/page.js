@@ -20,7 +20,7 @@
   if (params.has('keylog')) args.push('--key-log=/tmp/keys.log');
 
   const state = {
-    ready: false, passes: 0, scriptDone: false, ended: null, frames: 0, saved: 0, firstChartMs: null, scriptDoneMs: null,
+    ready: false, passes: 0, scriptDone: false, ended: null, frames: 0, saved: 0, firstChartMs: null, scriptDoneMs: null, stepPassMs: [],
   };
   window.caelorimState = state;
 
@@ -157,6 +157,8 @@
     },
     caelorimPassEnded: (passes, scriptDone) => {
       if (state.firstChartMs === null) state.firstChartMs = performance.now();
+      // The pass times of the address's steps, one per step: the time of a redraw.
+      if (!state.scriptDone) state.stepPassMs.push(performance.now());
       if (scriptDone && !state.scriptDone) state.scriptDoneMs = performance.now();
       state.passes = passes;
       state.scriptDone = scriptDone;
