@@ -299,6 +299,21 @@ class PageTest(unittest.TestCase):
                 self.assertSameScreen(decode_png(f.read()), page, name)
         self.assertNotEqual(pointed, centred, "the click changed nothing")
 
+    def test_a_break_ends_a_wait_for_a_key(self):
+        # The page has no signals; a break is what it sends as it goes away ('q'). At a
+        # prompt, in a pick list and on the key after Space nothing else ends the wait.
+        for key in ("p", "5", " ", "l", "f"):
+            with self.subTest(key=key):
+                self.open_page(args="V", clock="2024-03-20T21:00")
+                self.press(key)
+                time.sleep(0.5)
+                passes = self.state()["passes"]
+                time.sleep(0.5)
+                self.assertEqual(self.state()["passes"], passes, "not waiting for a key")
+                self.driver.execute_script("Module.caelorimEvents.push('q')")
+                s = self.wait_for("its end", lambda s: s["ended"] is not None, timeout=5)
+                self.assertEqual(s["ended"], "", "it did not end as it does on a break")
+
 
 def stop_on_term(*_):
     raise KeyboardInterrupt("terminated")

@@ -92,6 +92,10 @@ void PageHost::Present(platform::Pc& pc, bool force) {
 
 void PageHost::HandleEvent(platform::Pc& pc, const char* event) {
   const std::string_view e(event);
+  if (e == "q") {  // the page is going away
+    platform::RequestBreak(pc);
+    return;
+  }
   if (e.size() < 2) return;
   switch (e[0]) {
     case 'k': {  // k MODS CODE KEY: a keydown; MODS is shift 1, ctrl 2, alt 4, AltGr 8
@@ -121,9 +125,6 @@ void PageHost::HandleEvent(platform::Pc& pc, const char* event) {
     }
     case 'b':  // b BUTTONS: left 1, right 2
       platform::MouseSetButtons(pc, static_cast<uint16_t>(ToInt(e.substr(2))));
-      break;
-    case 'q':  // the page is going away
-      platform::RequestBreak(pc);
       break;
     default:
       break;
@@ -221,6 +222,9 @@ void PageHost::Poll(platform::Pc& pc, bool waitForKey) {
   bool any = TakeEvents(pc);
   Present(pc, false);
   if (buttonHeld_) return;
+  // A break ends any wait, as in the window: the keyboard BIOS takes it up as soon as it
+  // gets control back.
+  if (platform::BreakRequested(pc)) return;
   // Nothing came in: give the browser its turn until an event arrives or it is time for the
   // next frame; once the screen has stood still for a while the waits grow longer.
   while (!any || (waitForKey && pc.keyboard.count == 0)) {
@@ -229,6 +233,7 @@ void PageHost::Poll(platform::Pc& pc, bool waitForKey) {
     if (TakeEvents(pc)) idlePolls_ = 0;
     Present(pc, !any && waitForKey);
     any = true;
+    if (platform::BreakRequested(pc)) return;
   }
 }
 
