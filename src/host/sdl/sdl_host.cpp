@@ -177,28 +177,10 @@ SDL_Rect SdlHost::ScreenRect() const {
   return SDL_Rect{(w - rw) / 2, (h - rh) / 2, rw, rh};
 }
 
-bool SdlHost::ScreenChanged(const platform::Pc& pc) {
-  const platform::VideoCard& v = pc.video;
-  const size_t size = v.planes.size() + v.mono.size() + v.attr.size() + sizeof(v.dac) + 2;
-  std::vector<uint8_t> now;
-  now.reserve(size);
-  now.insert(now.end(), v.planes.begin(), v.planes.end());
-  now.insert(now.end(), v.mono.begin(), v.mono.end());
-  now.insert(now.end(), v.attr.begin(), v.attr.end());
-  for (const auto& rgb : v.dac) now.insert(now.end(), rgb.begin(), rgb.end());
-  now.push_back(v.mode);
-  now.push_back(static_cast<uint8_t>(v.layout));
-  if (now == shownMemory_) return false;
-  shownMemory_.swap(now);
-  return true;
-}
-
 void SdlHost::Present(platform::Pc& pc, bool force) {
-  const uint64_t generation = platform::VideoGeneration(pc);
   const uint32_t now = SDL_GetTicks();
-  if (!force && (generation == shownGeneration_ || now - lastPresent_ < kFrameMs)) return;
-  shownGeneration_ = generation;
-  if (!ScreenChanged(pc) && !force) return;
+  if (!force && (!shownScreen_.Written(pc) || now - lastPresent_ < kFrameMs)) return;
+  if (!shownScreen_.Take(pc) && !force) return;
   idlePolls_ = 0;
   platform::ScanOutInto(pc, frame_);
   const platform::Image& image = frame_;

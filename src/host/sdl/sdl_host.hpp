@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/screen_size.hpp"
+#include "host/shown_screen.hpp"
 #include "host/window_host.hpp"
 #include "platform/scan_out.hpp"
 
@@ -46,7 +47,6 @@ class SdlHost : public WindowHost {
   void Present(platform::Pc& pc, bool force);
   SDL_Rect ScreenRect() const;
   void GrabSystemKeys(bool on);
-  bool ScreenChanged(const platform::Pc& pc);
   void TakeScreenshot(platform::Pc& pc);
 
   SDL_Window* window_ = nullptr;
@@ -54,10 +54,7 @@ class SdlHost : public WindowHost {
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
   ScreenSize shown_;
-  uint64_t shownGeneration_ = 0;
-  // What the shown frame was made from: the pointer is taken off and put back on every
-  // pass, which touches video memory without changing it, and must not cost a new frame.
-  std::vector<uint8_t> shownMemory_;
+  ShownScreen shownScreen_;
   platform::Image frame_;  // kept between frames, so showing one allocates nothing
   int idlePolls_ = 0;
   uint32_t lastPresent_ = 0;

@@ -53,28 +53,10 @@ int ToInt(std::string_view s) {
 
 }  // namespace
 
-bool PageHost::ScreenChanged(const platform::Pc& pc) {
-  const platform::VideoCard& v = pc.video;
-  std::vector<uint8_t> now;
-  now.reserve(v.planes.size() + v.mono.size() + v.attr.size() + sizeof(v.dac) + 2);
-  now.insert(now.end(), v.planes.begin(), v.planes.end());
-  now.insert(now.end(), v.mono.begin(), v.mono.end());
-  now.insert(now.end(), v.attr.begin(), v.attr.end());
-  for (const auto& rgb : v.dac) now.insert(now.end(), rgb.begin(), rgb.end());
-  now.push_back(v.mode);
-  now.push_back(static_cast<uint8_t>(v.layout));
-  if (now == shownMemory_) return false;
-  shownMemory_.swap(now);
-  return true;
-}
-
 void PageHost::Present(platform::Pc& pc, bool force) {
-  const uint64_t generation = platform::VideoGeneration(pc);
   const double now = emscripten_get_now();
-  if (!force && (generation == shownGeneration_ || now - lastPresentMs_ < kFrameMs)) return;
-  shownGeneration_ = generation;
-  // The pointer is taken off and put back every pass: same memory, no new frame.
-  if (!ScreenChanged(pc) && !force) return;
+  if (!force && (!shownScreen_.Written(pc) || now - lastPresentMs_ < kFrameMs)) return;
+  if (!shownScreen_.Take(pc) && !force) return;
   idlePolls_ = 0;
   const platform::Image image = platform::ScanOut(pc);
   frame_.resize(image.rgba.size() * 4);

@@ -5,6 +5,7 @@
 #include "host/host.hpp"
 #include "host/screen_size.hpp"
 #include "host/script.hpp"
+#include "host/shown_screen.hpp"
 
 namespace caelorim::host {
 
@@ -33,7 +34,6 @@ class PageHost : public Host {
   bool TakeEvents(platform::Pc& pc);
   void HandleEvent(platform::Pc& pc, const char* event);
   void Present(platform::Pc& pc, bool force);
-  bool ScreenChanged(const platform::Pc& pc);
 
   std::vector<ScriptStep> steps_;
   size_t next_ = 0;
@@ -42,8 +42,7 @@ class PageHost : public Host {
   bool buttonHeld_ = false;  // a press taken this pass; later events wait for the next pass
   long passes_ = 0;
 
-  uint64_t shownGeneration_ = 0;
-  std::vector<uint8_t> shownMemory_;
+  ShownScreen shownScreen_;
   std::vector<uint8_t> frame_;  // the canvas's pixels, R G B A
   double lastPresentMs_ = -1e9;
   int idlePolls_ = 0;
