@@ -1,6 +1,8 @@
 // The program as a user starts it: options, scripts, exit codes and screenshots.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -59,6 +61,31 @@ class ProgramTest : public testing::Test {
 
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(dir_ / name) << text;
+  }
+
+  // The largest resident size in KB of a run, measured from a process of its own so that the
+  // runs of other tests do not count; -1 when the run failed.
+  long PeakKbOfRun(const std::string& args, const std::string& env = "") {
+    int fds[2];
+    if (::pipe(fds) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(fds[0]);
+      long peak = -1;
+      if (Run(args, env).status == 0) {
+        rusage usage{};
+        ::getrusage(RUSAGE_CHILDREN, &usage);
+        peak = usage.ru_maxrss;
+      }
+      (void)!::write(fds[1], &peak, sizeof peak);
+      ::_exit(0);
+    }
+    ::close(fds[1]);
+    long peak = -1;
+    if (::read(fds[0], &peak, sizeof peak) != sizeof peak) peak = -1;
+    ::close(fds[0]);
+    ::waitpid(child, nullptr, 0);
+    return peak;
   }
 
   fs::path dir_;
@@ -249,6 +276,24 @@ TEST_F(ProgramTest, BadCommandLinesAreOneClearLineAndStatusTwo) {
   // Real leap days are taken.
   EXPECT_EQ(Run("--headless --clock=2024-02-29T12:00 --keys=q N").status, 0);
   EXPECT_EQ(Run("--headless --clock=2000-02-29T12:00 --keys=q N").status, 0);
+}
+
+// A script is read a line at a time: 16 MB of it cost no more memory than one line. (The
+// sanitizer's quarantine of freed memory is off here, or it alone would grow with the lines.)
+TEST_F(ProgramTest, AScriptOfAnyLengthRunsInConstantMemory) {
+  const std::string env = "ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=0";
+  Write("short.txt", "key q\n");
+  {
+    std::ofstream f(dir_ / "long.txt");
+    const std::string comment = "# " + std::string(97, 'x') + "\n";
+    for (int i = 0; i < 160 * 1024; ++i) f << comment;
+    f << "key q\n";
+  }
+  const long shortKb = PeakKbOfRun("--headless --script=short.txt N", env);
+  const long longKb = PeakKbOfRun("--headless --script=long.txt N", env);
+  ASSERT_GT(shortKb, 0);
+  ASSERT_GT(longKb, 0);
+  EXPECT_LT(longKb - shortKb, 8 * 1024) << shortKb << " KB for a line, " << longKb << " for 16 MB";
 }
 
 // Auto mode headless, recorded: the first chart, then one frame per pass as the time steps
