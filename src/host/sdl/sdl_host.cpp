@@ -115,6 +115,13 @@ bool SdlHost::Open(bool fullscreen, bool mouse, std::string& error) {
   // When the display server does not answer at once, SDL falls back to its invisible
   // off-screen driver; a window there would run unseen, so try the real display again a
   // few times and then report that there is none.
+  // A 640x480 picture needs no graphics stack: SDL's software renderer drawing into the
+  // window's own shared-memory picture shows the first chart in about a third of the time,
+  // and a sixth of the memory, that loading an OpenGL driver costs (docs/PERFORMANCE.md).
+  // Without the first hint SDL would back even that picture with an OpenGL texture. Both
+  // give way to SDL_FRAMEBUFFER_ACCELERATION and SDL_RENDER_DRIVER set in the environment.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   bool visible = false;
   for (int attempt = 0; attempt < 5 && !visible; ++attempt) {
     if (attempt > 0) SDL_Delay(200);
@@ -138,7 +145,7 @@ bool SdlHost::Open(bool fullscreen, bool mouse, std::string& error) {
     SDL_Quit();
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     error = SDL_GetError();
