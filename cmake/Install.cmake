@@ -3,8 +3,8 @@
 # metadata, and the README with the data's provenance and licences in share/doc/caelorim/.
 
 install(TARGETS caelorim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The window module, which the program finds from its own folder (see CMakeLists.txt).
-install(TARGETS caelorim_window LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/caelorim/modules")
+# The window and page modules, which the program finds from its own folder (see CMakeLists.txt).
+install(TARGETS caelorim_window caelorim_pages LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/caelorim/modules")
 install(FILES data/SKY8000.DAT data/SKY10000.DAT DESTINATION ${CMAKE_INSTALL_DATADIR}/caelorim)
 install(FILES README.md data/PROVENANCE.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

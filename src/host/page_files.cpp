@@ -1,13 +1,8 @@
 #include "host/page_files.hpp"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
-
-#include <bit>
-#include <cstdint>
-#include <cstdio>
-#include <memory>
-#include <system_error>
+#include "build_paths.hpp"
+#include "host/module_loader.hpp"
+#include "host/page_writer.hpp"
 
 namespace caelorim::host {
 
@@ -15,58 +10,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct SurfaceDestroyer {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDestroyer>;
-
-uint8_t Reversed(uint8_t b) {
-  b = static_cast<uint8_t>((b & 0xF0) >> 4 | (b & 0x0F) << 4);
-  b = static_cast<uint8_t>((b & 0xCC) >> 2 | (b & 0x33) << 2);
-  return static_cast<uint8_t>((b & 0xAA) >> 1 | (b & 0x55) << 1);
-}
-
-// The page as a one-bit image whose bits are set at the dots (a mask to paint black through)
-// or at the white paper (a picture: cairo writes one-bit images as grey, 1 white).
-Surface OneBitImage(const PrintedPage& page, bool setAtDots) {
-  Surface s(cairo_image_surface_create(CAIRO_FORMAT_A1, page.width, page.height));
-  if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
-  cairo_surface_flush(s.get());
-  uint8_t* data = cairo_image_surface_get_data(s.get());
-  const int stride = cairo_image_surface_get_stride(s.get());
-  const int rowBytes = page.RowBytes();
-  // Cairo packs the first pixel into the low bit of a native-endian word: on a little-endian
-  // machine that is bit 0 of each byte, where the page keeps it in bit 7.
-  constexpr bool kLittle = std::endian::native == std::endian::little;
-  for (int y = 0; y < page.height; ++y) {
-    const uint8_t* in = page.bits.data() + static_cast<size_t>(y) * rowBytes;
-    uint8_t* out = data + static_cast<size_t>(y) * stride;
-    for (int k = 0; k < rowBytes; ++k) {
-      const uint8_t dots = setAtDots ? in[k] : static_cast<uint8_t>(~in[k]);
-      out[k] = kLittle ? Reversed(dots) : dots;
-    }
-  }
-  cairo_surface_mark_dirty(s.get());
-  return s;
-}
-
-std::string CairoError(cairo_status_t status) {
-  return cairo_status_to_string(status);
-}
-
-bool Commit(const fs::path& temp, const fs::path& file, std::string& error) {
-  std::error_code ec;
-  fs::rename(temp, file, ec);
-  if (!ec) return true;
-  fs::remove(temp, ec);
-  error = "cannot write " + file.string();
-  return false;
-}
-
-fs::path TempFor(const fs::path& file) {
-  fs::path temp = file;
-  temp += ".part";
-  return temp;
+const PageWriter* LoadPageWriter(std::string& error) {
+  auto* entry = reinterpret_cast<decltype(&caelorim_page_writer)>(
+      LoadModuleEntry(CAELORIM_PAGES_MODULE, "caelorim_page_writer", error));
+  return entry ? entry() : nullptr;
 }
 
 }  // namespace
@@ -85,66 +32,14 @@ std::vector<fs::path> PngPageNames(const fs::path& file, size_t count) {
 
 bool WritePdfPages(const std::vector<PrintedPage>& pages, const fs::path& file,
                    std::string& error) {
-  if (pages.empty()) {
-    error = "no pages";
-    return false;
-  }
-  const fs::path temp = TempFor(file);
-  Surface pdf(cairo_pdf_surface_create(temp.c_str(), 612, 792));
-  cairo_t* cr = cairo_create(pdf.get());
-  for (const PrintedPage& page : pages) {
-    const double points = 72.0 / page.dotsPerInch;
-    cairo_pdf_surface_set_size(pdf.get(), page.width * points, page.height * points);
-    Surface dots = OneBitImage(page, true);
-    if (!dots) {
-      error = "out of memory";
-      break;
-    }
-    cairo_save(cr);
-    cairo_scale(cr, points, points);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_pattern_t* mask = cairo_pattern_create_for_surface(dots.get());
-    cairo_pattern_set_filter(mask, CAIRO_FILTER_NEAREST);
-    cairo_mask(cr, mask);
-    cairo_pattern_destroy(mask);
-    cairo_restore(cr);
-    cairo_show_page(cr);
-  }
-  const cairo_status_t drawn = cairo_status(cr);
-  cairo_destroy(cr);
-  cairo_surface_finish(pdf.get());
-  const cairo_status_t written = cairo_surface_status(pdf.get());
-  pdf.reset();
-  if (!error.empty() || drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS) {
-    if (error.empty()) error = CairoError(drawn != CAIRO_STATUS_SUCCESS ? drawn : written);
-    error = "cannot write " + file.string() + " (" + error + ")";
-    std::error_code ec;
-    fs::remove(temp, ec);
-    return false;
-  }
-  return Commit(temp, file, error);
+  const PageWriter* writer = LoadPageWriter(error);
+  return writer && writer->writePdf(pages, file, error);
 }
 
 bool WritePngPages(const std::vector<PrintedPage>& pages, const fs::path& file,
                    std::string& error) {
-  const std::vector<fs::path> names = PngPageNames(file, pages.size());
-  for (size_t i = 0; i < pages.size(); ++i) {
-    Surface image = OneBitImage(pages[i], false);
-    if (!image) {
-      error = "out of memory";
-      return false;
-    }
-    const fs::path temp = TempFor(names[i]);
-    const cairo_status_t status = cairo_surface_write_to_png(image.get(), temp.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-      error = "cannot write " + names[i].string() + " (" + CairoError(status) + ")";
-      std::error_code ec;
-      fs::remove(temp, ec);
-      return false;
-    }
-    if (!Commit(temp, names[i], error)) return false;
-  }
-  return true;
+  const PageWriter* writer = LoadPageWriter(error);
+  return writer && writer->writePng(pages, file, error);
 }
 
 }  // namespace caelorim::host

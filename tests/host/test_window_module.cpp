@@ -1,5 +1,5 @@
-// The window library is loaded only when a window opens: a headless run, --help and
-// --version never map it, and the window module is found wherever the program is installed.
+// The window library is loaded only when a window opens, the page drawing library only for
+// printed pages: a headless run, --help and --version map neither, and the window module is found wherever the program is installed.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -45,6 +45,10 @@ TEST_F(WindowModule, HeadlessHelpAndVersionMapNoWindowLibrary) {
     EXPECT_NE(trace.find("libpng"), std::string::npos) << args << ": no loader trace\n" << trace;
     EXPECT_EQ(trace.find("SDL2"), std::string::npos) << args;
     EXPECT_EQ(trace.find(CAELORIM_WINDOW_MODULE), std::string::npos) << args;
+    // Nor the page module's drawing library and the X client libraries it pulls in.
+    EXPECT_EQ(trace.find(CAELORIM_PAGES_MODULE), std::string::npos) << args;
+    EXPECT_EQ(trace.find("libcairo"), std::string::npos) << args;
+    EXPECT_EQ(trace.find("libX11"), std::string::npos) << args;
   }
 }
 

@@ -36,6 +36,13 @@ grep -q "file=$prefix/lib.*/caelorim/modules/caelorim-window.so" <<<"$trace" ||
   { echo "the installed program did not load its installed window module" >&2; exit 1; }
 rm -f "$work/caelorim.png"
 
+# A print to a PDF port draws its pages through the installed page module.
+(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/caelorim" --headless \
+  --clock=2024-03-20T21:30 --lpt1=chart.pdf --keys="p 3" N >"$work/print.log" 2>&1) ||
+  { cat "$work/print.log" >&2; echo "the installed program could not print" >&2; exit 1; }
+[ "$(head -c 5 "$work/chart.pdf" 2>/dev/null)" = "%PDF-" ] ||
+  { cat "$work/print.log" >&2; echo "the installed program wrote no PDF pages" >&2; exit 1; }
+
 # Every star the files hold ("End b"), on a fixed instant, with no display.
 chart() {  # chart PROGRAM OUT.png, run in an empty folder of its own
   local run
