@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "render/projection.hpp"
@@ -24,12 +25,33 @@ struct FillPlanes {
     return (Closed(y * kCanvasRowBytes + (x >> 3)) & (0x80u >> (x & 7))) == 0;
   }
 
+  // 64 pixels from byte `offset` on, the first in the top bit; the caller keeps the eight
+  // bytes within the row. Rows are searched a word at a time: the Milky Way's regions span
+  // most of the canvas.
+  uint64_t Closed64(int offset) const {
+    uint64_t a, b;
+    std::memcpy(&a, fill + offset, 8);
+    std::memcpy(&b, bound + offset, 8);
+    return byteswap(a | b);
+  }
+  static uint64_t byteswap(uint64_t v) {
+    if constexpr (std::endian::native == std::endian::little) return __builtin_bswap64(v);
+    return v;
+  }
+
   // The leftmost pixel of the open run that ends at x - 1 (x itself when x - 1 is closed).
   int ScanLeft(int x, int y) const {
     const int row = y * kCanvasRowBytes;
     int px = x - 1;
     while (px >= 0) {
       const int b = px >> 3;
+      if (b >= 7) {
+        // Bytes b - 7 .. b; the pixels up to px.
+        const uint64_t hit = Closed64(row + b - 7) & (~uint64_t{0} << (7 - (px & 7)));
+        if (hit != 0) return (b - 7) * 8 + 63 - std::countr_zero(hit) + 1;
+        px = (b - 7) * 8 - 1;
+        continue;
+      }
       // The pixels from the byte's start up to px.
       const auto m = static_cast<uint8_t>(0xFF00u >> ((px & 7) + 1));
       const auto hit = static_cast<uint8_t>(Closed(row + b) & m);
@@ -45,6 +67,12 @@ struct FillPlanes {
     int px = x + 1;
     while (px < kCanvasWidth) {
       const int b = px >> 3;
+      if (b + 8 <= kCanvasRowBytes) {
+        const uint64_t hit = Closed64(row + b) & (~uint64_t{0} >> (px & 7));
+        if (hit != 0) return b * 8 + std::countl_zero(hit) - 1;
+        px = b * 8 + 64;
+        continue;
+      }
       // The pixels from px to the byte's end.
       const auto m = static_cast<uint8_t>(0xFFu >> (px & 7));
       const auto hit = static_cast<uint8_t>(Closed(row + b) & m);
@@ -62,6 +90,13 @@ struct FillPlanes {
     const int row = y * kCanvasRowBytes;
     while (from <= last) {
       const int b = from >> 3;
+      if (b + 8 <= kCanvasRowBytes) {
+        uint64_t open = ~Closed64(row + b) & (~uint64_t{0} >> (from & 7));
+        if (last - b * 8 < 63) open &= ~uint64_t{0} << (63 - (last - b * 8));
+        if (open != 0) return b * 8 + std::countl_zero(open);
+        from = b * 8 + 64;
+        continue;
+      }
       auto open = static_cast<uint8_t>(~Closed(row + b) & (0xFFu >> (from & 7)));
       if ((last >> 3) == b) open &= static_cast<uint8_t>(0xFF00u >> ((last & 7) + 1));
       if (open != 0) return b * 8 + std::countl_zero(open);
