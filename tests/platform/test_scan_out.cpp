@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "hercules_ports.hpp"
 #include "platform/pc.hpp"
 
 namespace caelorim::platform {
@@ -54,14 +55,7 @@ TEST(ScanOut, EveryLayoutGivesEachPixelTheColourOfItsBits) {
     if (c.mode >= 0) {
       VideoSetMode(pc, static_cast<uint8_t>(c.mode));
     } else {
-      const uint8_t crtc[12] = {0x35, 0x2D, 0x2E, 0x07, 0x5B, 0x02,
-                                0x57, 0x57, 0x02, 0x03, 0x00, 0x00};
-      OutPort(pc, 0x3BF, 3);
-      for (uint8_t i = 0; i < 12; ++i) {
-        OutPort(pc, 0x3B4, i);
-        OutPort(pc, 0x3B5, crtc[i]);
-      }
-      OutPort(pc, 0x3B8, 0x8A);
+      ProgramHerculesGraphics(pc, /*secondPage=*/true);
     }
     for (auto& b : pc.video.planes) b = static_cast<uint8_t>(random());
     for (auto& b : pc.video.mono) b = static_cast<uint8_t>(random());

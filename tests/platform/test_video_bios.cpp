@@ -1,6 +1,7 @@
 // Mode sets per card, the identification calls, palette loads and the scan-out of each mode.
 #include <gtest/gtest.h>
 
+#include "hercules_ports.hpp"
 #include "platform/pc.hpp"
 
 namespace caelorim::platform {
@@ -103,14 +104,7 @@ TEST(ScanOut, SizeFollowsTheMode) {
     if (c.mode >= 0) {
       VideoSetMode(pc, static_cast<uint8_t>(c.mode));
     } else {
-      const uint8_t crtc[12] = {0x35, 0x2D, 0x2E, 0x07, 0x5B, 0x02,
-                                0x57, 0x57, 0x02, 0x03, 0x00, 0x00};
-      OutPort(pc, 0x3BF, 3);
-      for (uint8_t i = 0; i < 12; ++i) {
-        OutPort(pc, 0x3B4, i);
-        OutPort(pc, 0x3B5, crtc[i]);
-      }
-      OutPort(pc, 0x3B8, 0x0A);
+      ProgramHerculesGraphics(pc, /*secondPage=*/false);
     }
     const Image img = ScanOut(pc);
     EXPECT_EQ(img.width, c.width) << c.mode;
