@@ -236,17 +236,84 @@ void Scan(const VideoCard& v, Sink& sink) {
   Blank(sink, 640, 400);
 }
 
+// Into a kept image: a run of eight bytes of each plane (64 pixels) that is the same as at
+// the last scan-out into the image, in the same colours and size, keeps its pixels. A chart
+// changes only part of the screen between frames, and an idle one none of it.
+void PlanarInto(const VideoCard& v, int width, int height, Image& img) {
+  std::array<uint32_t, 16> colours;
+  PlanarColours(v, colours.data());
+  const size_t bytes = static_cast<size_t>(width / 8) * height;
+  const bool kept = img.width == width && img.height == height && img.rgba.size() == bytes * 8 &&
+                    img.madeFromPlanes.size() == 4 * bytes && img.madeWithColours == colours;
+  if (!kept) {
+    RgbaSink sink(img);
+    Planar(v, width, height, sink);
+    img.madeFromPlanes.resize(4 * bytes);
+    for (size_t k = 0; k < 4; ++k) {
+      std::memcpy(&img.madeFromPlanes[k * bytes], &v.planes[k * kPlaneSize], bytes);
+    }
+    img.madeWithColours = colours;
+    return;
+  }
+  const PairTable pairs = PairsOf(colours.data(), 16);
+  const uint8_t* planes[4];
+  uint8_t* before[4];
+  for (size_t k = 0; k < 4; ++k) {
+    planes[k] = &v.planes[k * kPlaneSize];
+    before[k] = &img.madeFromPlanes[k * bytes];
+  }
+  uint32_t* out = img.rgba.data();
+  const auto put = [&](size_t i) {
+    Store8(kSpread[planes[0][i]] | (kSpread[planes[1][i]] << 1) | (kSpread[planes[2][i]] << 2) |
+               (kSpread[planes[3][i]] << 3),
+           pairs, out + i * 8);
+  };
+  size_t at = 0;
+  for (; at + 8 <= bytes; at += 8) {
+    uint64_t now[4], was[4];
+    bool same = true;
+    for (size_t k = 0; k < 4; ++k) {
+      std::memcpy(&now[k], planes[k] + at, 8);
+      std::memcpy(&was[k], before[k] + at, 8);
+      same = same && now[k] == was[k];
+    }
+    if (same) continue;
+    for (size_t k = 0; k < 4; ++k) std::memcpy(before[k] + at, &now[k], 8);
+    for (size_t i = at; i < at + 8; ++i) put(i);
+  }
+  for (; at < bytes; ++at) {
+    for (size_t k = 0; k < 4; ++k) before[k][at] = planes[k][at];
+    put(at);
+  }
+}
+
 }  // namespace
 
 void ScanOutInto(const Pc& pc, Image& img) {
-  RgbaSink sink(img);
-  Scan(pc.video, sink);
+  switch (pc.video.layout) {
+    case ScreenLayout::Planar640x480:
+      PlanarInto(pc.video, 640, 480, img);
+      break;
+    case ScreenLayout::Planar800x600:
+      PlanarInto(pc.video, 800, 600, img);
+      break;
+    case ScreenLayout::Planar640x350:
+      PlanarInto(pc.video, 640, 350, img);
+      break;
+    default: {
+      img.madeFromPlanes.clear();
+      RgbaSink sink(img);
+      Scan(pc.video, sink);
+    }
+  }
   StoresDone();
 }
 
 Image ScanOut(const Pc& pc) {
   Image img;
-  ScanOutInto(pc, img);
+  RgbaSink sink(img);
+  Scan(pc.video, sink);
+  StoresDone();
   return img;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // What the monitor would show: the current mode's memory and palette as RGB pixels.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,11 @@ struct Image {
   int width = 0;
   int height = 0;
   std::vector<uint32_t> rgba;
+  // What a kept image's pixels were made from (the four planes' bytes and the colours of a
+  // planar screen), so that the next scan-out into it rewrites only what changed. Empty
+  // after any other screen. The pixels must not be changed between scan-outs into it.
+  std::vector<uint8_t> madeFromPlanes;
+  std::array<uint32_t, 16> madeWithColours{};
 };
 
 // The same screen as colour numbers, one byte per pixel, and the 0xRRGGBBAA colour each

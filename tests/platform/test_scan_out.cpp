@@ -82,5 +82,36 @@ TEST(ScanOut, EveryLayoutGivesEachPixelTheColourOfItsBits) {
   }
 }
 
+// A kept image rewrites only what changed since the last scan-out into it; after any mix of
+// changed bytes (one pixel, a run's first and last byte, a whole plane), a new palette and
+// another screen in between, it must still equal a fresh scan-out.
+TEST(ScanOut, KeptImageFollowsEveryChange) {
+  Pc pc({.card = CardType::Vga});
+  VideoSetMode(pc, 0x12);
+  std::mt19937 random(7);
+  for (auto& b : pc.video.planes) b = static_cast<uint8_t>(random());
+  Image kept;
+  const auto expectFresh = [&](const char* step) {
+    ScanOutInto(pc, kept);
+    EXPECT_EQ(kept.rgba, ScanOut(pc).rgba) << step;
+  };
+  expectFresh("first");
+  expectFresh("unchanged");
+  pc.video.planes[2 * kPlaneSize + 1234] ^= 0x10;
+  expectFresh("one pixel of plane 2");
+  pc.video.planes[0] ^= 0x80;
+  pc.video.planes[3 * kPlaneSize + 80 * 480 - 1] ^= 0x01;
+  expectFresh("first and last byte");
+  for (int i = 0; i < kPlaneSize; ++i) pc.video.planes[kPlaneSize + i] = 0;
+  expectFresh("a whole plane");
+  pc.video.dac[pc.video.attr[5] & 0x3F][1] ^= 0x3F;
+  expectFresh("palette");
+  VideoSetMode(pc, 0x11);
+  expectFresh("monochrome in between");
+  VideoSetMode(pc, 0x12);
+  for (auto& b : pc.video.planes) b = static_cast<uint8_t>(random());
+  expectFresh("back to colour");
+}
+
 }  // namespace
 }  // namespace caelorim::platform
