@@ -5,15 +5,14 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "build_paths.hpp"
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"
 #include "host/frame_pattern.hpp"
 #include "host/recording_host.hpp"
 #include "platform/pc.hpp"
+#include "started_program.hpp"
 
 namespace caelorim {
 namespace {
@@ -24,21 +23,8 @@ class NoInput : public host::Host {
   void Poll(platform::Pc&, bool) override {}
 };
 
-struct AutoRun {
-  AutoRun() : pc(Options()) {
-    StartUp(*program, pc, {"N", "V"});
-    program->settings.AutoOn = 1;
-  }
-  ~AutoRun() { ShutDown(*program, pc); }
-  static platform::PcOptions Options() {
-    platform::PcOptions options;
-    options.clock = platform::ClockMode::Frozen;
-    options.clockStart = platform::DateTime{2024, 3, 20, 21, 30};
-    options.readFallbacks = {CAELORIM_BUILD_DATA_DIR};
-    return options;
-  }
-  platform::Pc pc;
-  std::unique_ptr<Program> program = std::make_unique<Program>();
+struct AutoRun : StartedProgram {
+  AutoRun() { program->settings.AutoOn = 1; }
 };
 
 void BM_AutoModeCharts(benchmark::State& state) {

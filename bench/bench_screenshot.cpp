@@ -4,31 +4,19 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
-#include "build_paths.hpp"
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"
 #include "host/png_writer.hpp"
 #include "platform/pc.hpp"
+#include "started_program.hpp"
 
 namespace caelorim {
 namespace {
 
-struct FirstChart {
-  FirstChart() : pc(Options()) { StartUp(*program, pc, {"N", "V"}); }
-  ~FirstChart() { ShutDown(*program, pc); }
-  static platform::PcOptions Options() {
-    platform::PcOptions options;
-    options.clock = platform::ClockMode::Frozen;
-    options.clockStart = platform::DateTime{2024, 3, 20, 21, 30};
-    options.readFallbacks = {CAELORIM_BUILD_DATA_DIR};
-    return options;
-  }
-  platform::Pc pc;
-  std::unique_ptr<Program> program = std::make_unique<Program>();
-};
+// The first chart of a headless run, on the screen.
+using FirstChart = StartedProgram;
 
 std::string BenchFile() {
   return "/tmp/caelorim-bench-" + std::to_string(::getpid()) + ".png";

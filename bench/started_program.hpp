@@ -1,0 +1,32 @@
+// The program as the benchmarks start it: headless on VGA, the clock frozen at one evening,
+// the catalogues from the build tree.
+#pragma once
+
+#include <memory>
+
+#include "build_paths.hpp"
+#include "frame/program.hpp"
+#include "frame/program_entry.hpp"
+#include "platform/pc.hpp"
+
+namespace caelorim {
+
+struct StartedProgram {
+  StartedProgram() : pc(Options()) { StartUp(*program, pc, {"N", "V"}); }
+  ~StartedProgram() { ShutDown(*program, pc); }
+  StartedProgram(const StartedProgram&) = delete;
+  StartedProgram& operator=(const StartedProgram&) = delete;
+
+  static platform::PcOptions Options() {
+    platform::PcOptions options;
+    options.clock = platform::ClockMode::Frozen;
+    options.clockStart = platform::DateTime{2024, 3, 20, 21, 30};
+    options.readFallbacks = {CAELORIM_BUILD_DATA_DIR};
+    return options;
+  }
+
+  platform::Pc pc;
+  std::unique_ptr<Program> program = std::make_unique<Program>();
+};
+
+}  // namespace caelorim
