@@ -1,6 +1,8 @@
 // The screen copy runs after every redraw and the scan-out whenever the host presents.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 #include "platform/pc.hpp"
@@ -45,6 +47,30 @@ void BM_ScanOutIntoKeptImageVga(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScanOutIntoKeptImageVga);
+
+// A window after a redraw that changed every part of the screen: two screens of random
+// bytes, one after the other, so that no run of pixels can be kept.
+void BM_ScanOutIntoKeptImageVgaChanged(benchmark::State& state) {
+  platform::Pc pc;
+  SetVideoMode(pc, DisplayKind::Vga, false, 1, {});
+  std::vector<uint8_t> screens[2];
+  std::mt19937 random(12);
+  for (auto& screen : screens) {
+    screen.resize(pc.video.planes.size());
+    for (uint8_t& b : screen) b = static_cast<uint8_t>(random());
+  }
+  platform::Image image;
+  size_t next = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::copy(screens[next].begin(), screens[next].end(), pc.video.planes.begin());
+    next ^= 1;
+    state.ResumeTiming();
+    platform::ScanOutInto(pc, image);
+    benchmark::DoNotOptimize(image.rgba.data());
+  }
+}
+BENCHMARK(BM_ScanOutIntoKeptImageVgaChanged);
 
 void BM_ScanOutIndexedVga(benchmark::State& state) {
   platform::Pc pc;

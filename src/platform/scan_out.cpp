@@ -4,19 +4,14 @@
 #include <array>
 #include <bit>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <optional>
 
 #include "platform/pc.hpp"
+#include "platform/planar_pixels.hpp"
 
 namespace caelorim::platform {
 
 namespace {
-
-static_assert(std::endian::native == std::endian::little,
-              "the pixel tables put the left pixel in the low half of a word");
 
 constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) {
   return (r << 24) | (g << 16) | (b << 8) | 0xFF;
@@ -24,59 +19,6 @@ constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) {
 constexpr uint32_t kBlack = Rgb(0, 0, 0);
 constexpr uint32_t kWhite = Rgb(255, 255, 255);
 constexpr uint32_t kGrey = Rgb(170, 170, 170);
-
-// A byte of one plane spread over eight bytes, one per pixel, leftmost pixel (bit 7) in
-// byte 0: OR-ing four planes shifted by their bit numbers gives eight colour numbers at once.
-constexpr std::array<uint64_t, 256> kSpread = [] {
-  std::array<uint64_t, 256> t{};
-  for (int b = 0; b < 256; ++b) {
-    for (int pixel = 0; pixel < 8; ++pixel) {
-      t[b] |= static_cast<uint64_t>((b >> (7 - pixel)) & 1) << (8 * pixel);
-    }
-  }
-  return t;
-}();
-
-// Two neighbouring pixels' colours from a byte holding their colour numbers (left pixel in
-// the low nibble), ready to store as two words.
-using PairTable = std::array<uint64_t, 256>;
-
-PairTable PairsOf(const uint32_t* colours, int count) {
-  PairTable t{};
-  for (int hi = 0; hi < count; ++hi) {
-    for (int lo = 0; lo < count; ++lo) {
-      t[(hi << 4) | lo] = colours[lo] | (static_cast<uint64_t>(colours[hi]) << 32);
-    }
-  }
-  return t;
-}
-
-// Eight colour numbers, one per byte, as eight pixels. The screen is written once and not
-// read back here, so on x86 the pixels go straight to memory past the caches: a frame is
-// larger than the caches, and filling them with it only costs time.
-inline void Store8(uint64_t numbers, const PairTable& pairs, uint32_t* out) {
-  const uint64_t packed = numbers | (numbers >> 4);
-#if defined(__SSE2__)
-  if ((reinterpret_cast<uintptr_t>(out) & 15) == 0) {
-    auto* o = reinterpret_cast<__m128i*>(out);
-    _mm_stream_si128(o, _mm_set_epi64x(static_cast<int64_t>(pairs[(packed >> 16) & 0xFF]),
-                                       static_cast<int64_t>(pairs[packed & 0xFF])));
-    _mm_stream_si128(o + 1, _mm_set_epi64x(static_cast<int64_t>(pairs[(packed >> 48) & 0xFF]),
-                                           static_cast<int64_t>(pairs[(packed >> 32) & 0xFF])));
-    return;
-  }
-#endif
-  const uint64_t words[4] = {pairs[packed & 0xFF], pairs[(packed >> 16) & 0xFF],
-                             pairs[(packed >> 32) & 0xFF], pairs[(packed >> 48) & 0xFF]};
-  std::memcpy(out, words, sizeof words);
-}
-
-// Streamed stores must be fenced before anyone reads the image.
-inline void StoresDone() {
-#if defined(__SSE2__)
-  _mm_sfence();
-#endif
-}
 
 uint32_t Expand6(uint8_t v) {
   return (static_cast<uint32_t>(v & 0x3F) * 255 + 31) / 63;
@@ -104,7 +46,8 @@ void PlanarColours(const VideoCard& v, uint32_t colours[16]) {
 }
 
 // Where the walkers below put the pixels: Begin once with the size and the colour of each
-// colour number, then Put8 with eight colour numbers (one per byte, leftmost first) at a time.
+// colour number, then Put8 with eight colour numbers (one per byte, leftmost first) at a time,
+// or PutPlanes with a planar screen's bytes.
 class RgbaSink {
  public:
   explicit RgbaSink(Image& img) : img_(img) {}
@@ -114,17 +57,21 @@ class RgbaSink {
     // The storage is kept when the size is unchanged.
     img_.rgba.resize(static_cast<size_t>(width) * height);
     out_ = img_.rgba.data();
-    pairs_ = PairsOf(colours, count);
+    pixels_.emplace(colours, count);
   }
   void Put8(uint64_t numbers) {
-    Store8(numbers, pairs_, out_);
+    pixels_->NumbersToRgba(numbers, out_);
     out_ += 8;
+  }
+  void PutPlanes(const uint8_t* const planes[4], size_t bytes) {
+    pixels_->ToRgba(planes, 0, bytes, out_);
+    out_ += 8 * bytes;
   }
 
  private:
   Image& img_;
   uint32_t* out_ = nullptr;
-  PairTable pairs_{};
+  std::optional<PlanarPixels> pixels_;
 };
 
 class IndexedSink {
@@ -140,6 +87,12 @@ class IndexedSink {
   void Put8(uint64_t numbers) {
     std::memcpy(out_, &numbers, 8);
     out_ += 8;
+  }
+  void PutPlanes(const uint8_t* const planes[4], size_t bytes) {
+    for (size_t at = 0; at < bytes; ++at) {
+      Put8(kBitSpread[planes[0][at]] | (kBitSpread[planes[1][at]] << 1) |
+           (kBitSpread[planes[2][at]] << 2) | (kBitSpread[planes[3][at]] << 3));
+    }
   }
 
  private:
@@ -161,15 +114,9 @@ void Planar(const VideoCard& v, int width, int height, Sink& sink) {
   uint32_t colours[16];
   PlanarColours(v, colours);
   sink.Begin(width, height, colours, 16);
-  const uint8_t* p0 = &v.planes[0];
-  const uint8_t* p1 = &v.planes[kPlaneSize];
-  const uint8_t* p2 = &v.planes[2 * kPlaneSize];
-  const uint8_t* p3 = &v.planes[3 * kPlaneSize];
-  const size_t bytes = static_cast<size_t>(width / 8) * height;
-  for (size_t at = 0; at < bytes; ++at) {
-    sink.Put8(kSpread[p0[at]] | (kSpread[p1[at]] << 1) | (kSpread[p2[at]] << 2) |
-              (kSpread[p3[at]] << 3));
-  }
+  const uint8_t* const planes[4] = {&v.planes[0], &v.planes[kPlaneSize], &v.planes[2 * kPlaneSize],
+                                    &v.planes[3 * kPlaneSize]};
+  sink.PutPlanes(planes, static_cast<size_t>(width / 8) * height);
 }
 
 // One bit per pixel from rows at base + bank * 2000h + line * rowBytes.
@@ -181,7 +128,7 @@ void Interleaved(const std::vector<uint8_t>& mem, uint32_t base, uint32_t wrap, 
   const int rowBytes = width / 8;
   for (int y = 0; y < height; ++y) {
     const uint32_t row = static_cast<uint32_t>((y % banks) * 0x2000 + (y / banks) * rowBytes);
-    for (int bx = 0; bx < rowBytes; ++bx) sink.Put8(kSpread[mem[base + ((row + bx) & wrap)]]);
+    for (int bx = 0; bx < rowBytes; ++bx) sink.Put8(kBitSpread[mem[base + ((row + bx) & wrap)]]);
   }
 }
 
@@ -194,7 +141,7 @@ void Mono(const VideoCard& v, int width, int height, bool intensity, Sink& sink)
   for (size_t at = 0; at < bytes; ++at) {
     const uint8_t video = v.planes[at];
     const uint8_t bright = intensity ? v.planes[2 * kPlaneSize + at] : 0;
-    sink.Put8(kSpread[video] | (kSpread[video & bright] << 1));
+    sink.Put8(kBitSpread[video] | (kBitSpread[video & bright] << 1));
   }
 }
 
@@ -255,7 +202,7 @@ void PlanarInto(const VideoCard& v, int width, int height, Image& img) {
     img.madeWithColours = colours;
     return;
   }
-  const PairTable pairs = PairsOf(colours.data(), 16);
+  const PlanarPixels pixels(colours.data(), 16);
   const uint8_t* planes[4];
   uint8_t* before[4];
   for (size_t k = 0; k < 4; ++k) {
@@ -263,10 +210,12 @@ void PlanarInto(const VideoCard& v, int width, int height, Image& img) {
     before[k] = &img.madeFromPlanes[k * bytes];
   }
   uint32_t* out = img.rgba.data();
-  const auto put = [&](size_t i) {
-    Store8(kSpread[planes[0][i]] | (kSpread[planes[1][i]] << 1) | (kSpread[planes[2][i]] << 2) |
-               (kSpread[planes[3][i]] << 3),
-           pairs, out + i * 8);
+  // Changed runs next to each other are turned into pixels together.
+  size_t changedFrom = 0;
+  bool changing = false;
+  const auto flush = [&](size_t end) {
+    if (changing) pixels.ToRgba(planes, changedFrom, end - changedFrom, out + changedFrom * 8);
+    changing = false;
   };
   size_t at = 0;
   for (; at + 8 <= bytes; at += 8) {
@@ -277,14 +226,20 @@ void PlanarInto(const VideoCard& v, int width, int height, Image& img) {
       std::memcpy(&was[k], before[k] + at, 8);
       same = same && now[k] == was[k];
     }
-    if (same) continue;
+    if (same) {
+      flush(at);
+      continue;
+    }
     for (size_t k = 0; k < 4; ++k) std::memcpy(before[k] + at, &now[k], 8);
-    for (size_t i = at; i < at + 8; ++i) put(i);
+    if (!changing) changedFrom = at;
+    changing = true;
   }
-  for (; at < bytes; ++at) {
-    for (size_t k = 0; k < 4; ++k) before[k][at] = planes[k][at];
-    put(at);
+  if (at < bytes) {
+    for (size_t k = 0; k < 4; ++k) std::memcpy(before[k] + at, planes[k] + at, bytes - at);
+    if (!changing) changedFrom = at;
+    changing = true;
   }
+  flush(bytes);
 }
 
 }  // namespace
@@ -306,14 +261,14 @@ void ScanOutInto(const Pc& pc, Image& img) {
       Scan(pc.video, sink);
     }
   }
-  StoresDone();
+  PixelStoresDone();
 }
 
 Image ScanOut(const Pc& pc) {
   Image img;
   RgbaSink sink(img);
   Scan(pc.video, sink);
-  StoresDone();
+  PixelStoresDone();
   return img;
 }
 

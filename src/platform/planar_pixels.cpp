@@ -1,0 +1,161 @@
+#include "platform/planar_pixels.hpp"
+
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+#include <immintrin.h>
+#define CAELORIM_WIDE_PIXELS 1
+#endif
+
+namespace caelorim::platform {
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little,
+              "the pixel tables put the left pixel in the low half of a word");
+
+using PairTable = std::array<uint64_t, 256>;
+
+// Eight colour numbers, one per byte, as eight pixels. The screen is written once and not
+// read back here, so on x86 the pixels go straight to memory past the caches: a frame is
+// larger than the caches, and filling them with it only costs time.
+inline void Store8(uint64_t numbers, const PairTable& pairs, uint32_t* out) {
+  const uint64_t packed = numbers | (numbers >> 4);
+#if defined(__SSE2__)
+  if ((reinterpret_cast<uintptr_t>(out) & 15) == 0) {
+    auto* o = reinterpret_cast<__m128i*>(out);
+    _mm_stream_si128(o, _mm_set_epi64x(static_cast<int64_t>(pairs[(packed >> 16) & 0xFF]),
+                                       static_cast<int64_t>(pairs[packed & 0xFF])));
+    _mm_stream_si128(o + 1, _mm_set_epi64x(static_cast<int64_t>(pairs[(packed >> 48) & 0xFF]),
+                                           static_cast<int64_t>(pairs[(packed >> 32) & 0xFF])));
+    return;
+  }
+#endif
+  const uint64_t words[4] = {pairs[packed & 0xFF], pairs[(packed >> 16) & 0xFF],
+                             pairs[(packed >> 32) & 0xFF], pairs[(packed >> 48) & 0xFF]};
+  std::memcpy(out, words, sizeof words);
+}
+
+void PortableToRgba(const uint8_t* const planes[4], size_t at, size_t count, const PairTable& pairs,
+                    uint32_t* out) {
+  for (size_t i = at; i < at + count; ++i, out += 8) {
+    Store8(kBitSpread[planes[0][i]] | (kBitSpread[planes[1][i]] << 1) |
+               (kBitSpread[planes[2][i]] << 2) | (kBitSpread[planes[3][i]] << 3),
+           pairs, out);
+  }
+}
+
+#if CAELORIM_WIDE_PIXELS
+
+bool HasWideVectors() {
+  return __builtin_cpu_supports("avx2");
+}
+
+// Four bytes of one plane as 32 bytes, `value` where the pixel's bit is set and 0 elsewhere.
+__attribute__((target("avx2"), always_inline)) inline __m256i PlaneBits(const uint8_t* bytes,
+                                                                        __m256i spread,
+                                                                        __m256i bits, int value) {
+  uint32_t word;
+  std::memcpy(&word, bytes, 4);
+  const __m256i b = _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(word)), spread);
+  const __m256i lit = _mm256_cmpeq_epi8(_mm256_and_si256(b, bits), bits);
+  return _mm256_and_si256(lit, _mm256_set1_epi8(static_cast<char>(value)));
+}
+
+// Four bytes of each plane (32 pixels) per step. Each plane's four bytes are spread one bit
+// per byte and compared with the bit they stand for, which gives the colour numbers as 32
+// bytes; four 16-entry byte look-ups give the colours' bytes, and interleaving those gives
+// the pixel words.
+__attribute__((target("avx2"))) void WideToRgba(const uint8_t* const planes[4], size_t at,
+                                                size_t count,
+                                                const std::array<std::array<uint8_t, 16>, 4>& ch,
+                                                uint32_t* out) {
+  const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2,
+                                          2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+  const __m256i bits =
+      _mm256_setr_epi8(-128, 0x40, 0x20, 0x10, 8, 4, 2, 1, -128, 0x40, 0x20, 0x10, 8, 4, 2, 1, -128,
+                       0x40, 0x20, 0x10, 8, 4, 2, 1, -128, 0x40, 0x20, 0x10, 8, 4, 2, 1);
+  __m256i table[4];
+  for (int j = 0; j < 4; ++j) {
+    table[j] = _mm256_broadcastsi128_si256(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(ch[j].data())));
+  }
+  for (size_t i = at; i + 4 <= at + count; i += 4, out += 32) {
+    const __m256i numbers =
+        _mm256_or_si256(_mm256_or_si256(PlaneBits(planes[0] + i, spread, bits, 1),
+                                        PlaneBits(planes[1] + i, spread, bits, 2)),
+                        _mm256_or_si256(PlaneBits(planes[2] + i, spread, bits, 4),
+                                        PlaneBits(planes[3] + i, spread, bits, 8)));
+    // Word bytes in memory order: byte 0 is the low byte of 0xRRGGBBAA.
+    const __m256i b0 = _mm256_shuffle_epi8(table[0], numbers);
+    const __m256i b1 = _mm256_shuffle_epi8(table[1], numbers);
+    const __m256i b2 = _mm256_shuffle_epi8(table[2], numbers);
+    const __m256i b3 = _mm256_shuffle_epi8(table[3], numbers);
+    // Each 128-bit half interleaves its own 16 pixels: the low half pixels 0-15, the high
+    // half 16-31.
+    const __m256i lo01 = _mm256_unpacklo_epi8(b0, b1), lo23 = _mm256_unpacklo_epi8(b2, b3);
+    const __m256i hi01 = _mm256_unpackhi_epi8(b0, b1), hi23 = _mm256_unpackhi_epi8(b2, b3);
+    const __m256i w0 = _mm256_unpacklo_epi16(lo01, lo23);  // pixels 0-3 | 16-19
+    const __m256i w1 = _mm256_unpackhi_epi16(lo01, lo23);  // 4-7 | 20-23
+    const __m256i w2 = _mm256_unpacklo_epi16(hi01, hi23);  // 8-11 | 24-27
+    const __m256i w3 = _mm256_unpackhi_epi16(hi01, hi23);  // 12-15 | 28-31
+    const __m256i words[4] = {
+        _mm256_permute2x128_si256(w0, w1, 0x20), _mm256_permute2x128_si256(w2, w3, 0x20),
+        _mm256_permute2x128_si256(w0, w1, 0x31), _mm256_permute2x128_si256(w2, w3, 0x31)};
+    // Plain stores: measured, streaming them past the caches made this no faster.
+    auto* o = reinterpret_cast<__m256i*>(out);
+    for (int j = 0; j < 4; ++j) _mm256_storeu_si256(o + j, words[j]);
+  }
+}
+
+#endif
+
+}  // namespace
+
+PlanarPixels::PlanarPixels(const uint32_t* colours, int count, Kernel kernel) {
+  for (int hi = 0; hi < count; ++hi) {
+    for (int lo = 0; lo < count; ++lo) {
+      pairs_[(hi << 4) | lo] = colours[lo] | (static_cast<uint64_t>(colours[hi]) << 32);
+    }
+  }
+  for (int c = 0; c < count; ++c) {
+    for (int j = 0; j < 4; ++j) channels_[j][c] = static_cast<uint8_t>(colours[c] >> (8 * j));
+  }
+#if CAELORIM_WIDE_PIXELS
+  // The wide kernel looks colour numbers up in all 16 entries; fewer colours mean fewer
+  // planes, whose numbers never reach the empty entries.
+  wide_ = kernel == Kernel::Best && HasWideVectors();
+#else
+  (void)kernel;
+#endif
+}
+
+void PlanarPixels::ToRgba(const uint8_t* const planes[4], size_t at, size_t count,
+                          uint32_t* out) const {
+#if CAELORIM_WIDE_PIXELS
+  if (wide_ && count >= 4) {
+    const size_t wide = count & ~size_t{3};
+    WideToRgba(planes, at, wide, channels_, out);
+    at += wide;
+    count -= wide;
+    out += 8 * wide;
+  }
+#endif
+  PortableToRgba(planes, at, count, pairs_, out);
+}
+
+void PlanarPixels::NumbersToRgba(uint64_t numbers, uint32_t* out) const {
+  Store8(numbers, pairs_, out);
+}
+
+void PixelStoresDone() {
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
+}
+
+}  // namespace caelorim::platform

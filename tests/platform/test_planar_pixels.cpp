@@ -1,0 +1,52 @@
+// Both ways of turning plane bytes into pixels must give, for any start, length and output
+// address, the colour of each pixel's four bits; the wide one only covers whole groups of four
+// bytes and leaves the rest to the portable one.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "platform/planar_pixels.hpp"
+
+namespace caelorim::platform {
+namespace {
+
+TEST(PlanarPixels, EveryKernelGivesEachPixelTheColourOfItsBits) {
+  std::mt19937 random(31);
+  std::vector<uint8_t> planeBytes[4];
+  for (auto& plane : planeBytes) {
+    plane.resize(64);
+    for (uint8_t& b : plane) b = static_cast<uint8_t>(random());
+  }
+  const uint8_t* const planes[4] = {planeBytes[0].data(), planeBytes[1].data(),
+                                    planeBytes[2].data(), planeBytes[3].data()};
+  uint32_t colours[16];
+  for (uint32_t& c : colours) c = static_cast<uint32_t>(random());  // alpha varies too
+
+  for (const auto kernel : {PlanarPixels::Kernel::Best, PlanarPixels::Kernel::Portable}) {
+    const PlanarPixels pixels(colours, 16, kernel);
+    for (size_t at : {size_t{0}, size_t{3}, size_t{17}}) {
+      for (size_t count = 0; count + at <= 64 && count <= 40; ++count) {
+        for (size_t shift : {size_t{0}, size_t{1}, size_t{5}}) {
+          // Words around the output stay as they were.
+          std::vector<uint32_t> out(8 * count + shift + 1, 0xDEADBEEF);
+          pixels.ToRgba(planes, at, count, out.data() + shift);
+          PixelStoresDone();
+          for (size_t i = 0; i < 8 * count; ++i) {
+            const size_t byte = at + i / 8;
+            const int bit = 7 - static_cast<int>(i % 8);
+            int number = 0;
+            for (int k = 0; k < 4; ++k) number |= ((planes[k][byte] >> bit) & 1) << k;
+            ASSERT_EQ(out[shift + i], colours[number])
+                << "wide " << pixels.Wide() << " at " << at << " count " << count << " pixel " << i;
+          }
+          for (size_t i = 0; i < shift; ++i) ASSERT_EQ(out[i], 0xDEADBEEF);
+          ASSERT_EQ(out.back(), 0xDEADBEEF);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace caelorim::platform
