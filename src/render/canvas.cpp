@@ -65,15 +65,13 @@ void ClearCanvas(Canvas& c, const ScreenGeometry& g) {
 void ClearOutsideWindow(Canvas& c, const ScreenGeometry& g) {
   const int top = g.WindowTop, bottom = g.WindowTop + g.WindowHeight;
   const int left = g.WindowLeft / 8, right = left + g.RowBytes;
+  // The right margin of one window row and the left margin of the next are one run of bytes.
+  const auto gap = static_cast<size_t>(kCanvasRowBytes - right + left);
   for (uint8_t* p : c.plane) {
-    std::memset(p, 0, static_cast<size_t>(top) * kCanvasRowBytes);
-    for (int y = top; y < bottom; ++y) {
-      uint8_t* row = p + y * kCanvasRowBytes;
-      std::memset(row, 0, static_cast<size_t>(left));
-      std::memset(row + right, 0, static_cast<size_t>(kCanvasRowBytes - right));
-    }
-    std::memset(p + bottom * kCanvasRowBytes, 0,
-                static_cast<size_t>(kCanvasHeight - bottom) * kCanvasRowBytes);
+    std::memset(p, 0, static_cast<size_t>(top) * kCanvasRowBytes + left);
+    for (int y = top; y < bottom - 1; ++y) std::memset(p + y * kCanvasRowBytes + right, 0, gap);
+    const int tail = (bottom - 1) * kCanvasRowBytes + right;
+    std::memset(p + tail, 0, static_cast<size_t>(kPlaneBytes - tail));
   }
 }
 

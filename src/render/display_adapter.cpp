@@ -149,11 +149,12 @@ void RestoreVideoMode(Pc& pc, uint8_t startVideoMode) {
 void CopyCanvasToScreen(Pc& pc, const Canvas& canvas, const ScreenGeometry& g) {
   PrepareBlockCopy(pc);
   const size_t rowBytes = static_cast<size_t>(g.RowBytes);
-  for (int r = 0; r < g.WindowHeight; ++r) {
-    const size_t source = g.WindowOrigin + static_cast<size_t>(r) * kCanvasRowBytes;
-    const uint16_t target = static_cast<uint16_t>(r * g.RowBytes);
-    for (int k = 0; k < 4; ++k) {
-      SetMapMask(pc, static_cast<uint8_t>(1 << k));
+  // A plane at a time: one map-mask change per plane rather than per row and plane.
+  for (int k = 0; k < 4; ++k) {
+    SetMapMask(pc, static_cast<uint8_t>(1 << k));
+    for (int r = 0; r < g.WindowHeight; ++r) {
+      const size_t source = g.WindowOrigin + static_cast<size_t>(r) * kCanvasRowBytes;
+      const uint16_t target = static_cast<uint16_t>(r * g.RowBytes);
       platform::WriteVideoBlock(pc, kPlanarSegment, target, canvas.plane[k] + source, rowBytes);
     }
   }

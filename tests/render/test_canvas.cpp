@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "render/canvas.hpp"
@@ -132,6 +133,28 @@ TEST(Canvas, ClearTouchesOnlyTheWindow) {
   ClearCanvas(f.canvas, g);
   for (auto [x, y] : inside) EXPECT_FALSE(TestPixel(f.canvas, x, y)) << x << "," << y;
   for (auto [x, y] : outside) EXPECT_TRUE(TestPixel(f.canvas, x, y)) << x << "," << y;
+}
+
+// The other half of a full clear: every byte around the window, in every plane and for every
+// display, and none inside it.
+TEST(Canvas, ClearOutsideWindowIsTheExactComplementOfTheWindow) {
+  for (auto kind : {DisplayKind::Vga, DisplayKind::Svga, DisplayKind::Ega, DisplayKind::Cga,
+                    DisplayKind::Hercules}) {
+    FourPlanes f;
+    std::fill(f.memory.begin(), f.memory.end(), uint8_t{0xFF});
+    const ScreenGeometry g = SetScreenGeometry(kind);
+    ClearOutsideWindow(f.canvas, g);
+    for (int k = 0; k < 4; ++k) {
+      for (int at = 0; at < kPlaneBytes; ++at) {
+        const int row = at / kCanvasRowBytes, column = at % kCanvasRowBytes;
+        const bool inWindow = row >= g.WindowTop && row < g.WindowTop + g.WindowHeight &&
+                              column >= g.WindowLeft / 8 && column < g.WindowLeft / 8 + g.RowBytes;
+        ASSERT_EQ(f.canvas.plane[k][at], inWindow ? 0xFF : 0x00)
+            << "display " << static_cast<int>(kind) << " plane " << k << " row " << row << " byte "
+            << column;
+      }
+    }
+  }
 }
 
 TEST(Canvas, StripCopiesIntoTheWindowAndIsClearedAfter) {
