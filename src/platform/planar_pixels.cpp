@@ -112,9 +112,47 @@ __attribute__((target("avx2"))) void WideToRgba(const uint8_t* const planes[4], 
   }
 }
 
+// The colour numbers alone, one byte per pixel, 32 at a time.
+__attribute__((target("avx2"))) void WideToNumbers(const uint8_t* const planes[4], size_t at,
+                                                   size_t count, uint8_t* out) {
+  const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2,
+                                          2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+  const __m256i bits =
+      _mm256_setr_epi8(-128, 0x40, 0x20, 0x10, 8, 4, 2, 1, -128, 0x40, 0x20, 0x10, 8, 4, 2, 1, -128,
+                       0x40, 0x20, 0x10, 8, 4, 2, 1, -128, 0x40, 0x20, 0x10, 8, 4, 2, 1);
+  for (size_t i = at; i + 4 <= at + count; i += 4, out += 32) {
+    const __m256i numbers =
+        _mm256_or_si256(_mm256_or_si256(PlaneBits(planes[0] + i, spread, bits, 1),
+                                        PlaneBits(planes[1] + i, spread, bits, 2)),
+                        _mm256_or_si256(PlaneBits(planes[2] + i, spread, bits, 4),
+                                        PlaneBits(planes[3] + i, spread, bits, 8)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), numbers);
+  }
+}
+
 #endif
 
 }  // namespace
+
+void PlanarToNumbers(const uint8_t* const planes[4], size_t at, size_t count, uint8_t* out,
+                     PlanarPixels::Kernel kernel) {
+#if CAELORIM_WIDE_PIXELS
+  if (kernel == PlanarPixels::Kernel::Best && count >= 4 && HasWideVectors()) {
+    const size_t wide = count & ~size_t{3};
+    WideToNumbers(planes, at, wide, out);
+    at += wide;
+    count -= wide;
+    out += 8 * wide;
+  }
+#else
+  (void)kernel;
+#endif
+  for (size_t i = at; i < at + count; ++i, out += 8) {
+    const uint64_t numbers = kBitSpread[planes[0][i]] | (kBitSpread[planes[1][i]] << 1) |
+                             (kBitSpread[planes[2][i]] << 2) | (kBitSpread[planes[3][i]] << 3);
+    std::memcpy(out, &numbers, 8);
+  }
+}
 
 PlanarPixels::PlanarPixels(const uint32_t* colours, int count, Kernel kernel) {
   for (int hi = 0; hi < count; ++hi) {

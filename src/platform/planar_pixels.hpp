@@ -40,6 +40,10 @@ class PlanarPixels {
   bool wide_ = false;
 };
 
+// The colour numbers of bytes [at, at + count) of the planes, one byte per pixel.
+void PlanarToNumbers(const uint8_t* const planes[4], size_t at, size_t count, uint8_t* out,
+                     PlanarPixels::Kernel kernel = PlanarPixels::Kernel::Best);
+
 // Streamed pixel stores must be fenced before anyone reads the image.
 void PixelStoresDone();
 

@@ -89,10 +89,8 @@ class IndexedSink {
     out_ += 8;
   }
   void PutPlanes(const uint8_t* const planes[4], size_t bytes) {
-    for (size_t at = 0; at < bytes; ++at) {
-      Put8(kBitSpread[planes[0][at]] | (kBitSpread[planes[1][at]] << 1) |
-           (kBitSpread[planes[2][at]] << 2) | (kBitSpread[planes[3][at]] << 3));
-    }
+    PlanarToNumbers(planes, 0, bytes, out_);
+    out_ += 8 * bytes;
   }
 
  private:

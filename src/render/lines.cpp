@@ -157,11 +157,15 @@ void DrawPolyline(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasis
                   const ScreenGeometry& g, bool inflate, std::span<const SkyVector> table, int n) {
   if (n <= 0 || table.empty()) return;
   if (static_cast<size_t>(n) >= table.size()) n = static_cast<int>(table.size()) - 1;
+  // Each record is projected once: a segment's end is the next one's start. The segment may
+  // move its pen points to the canvas edge, so the start is kept apart from them.
+  ScreenPoint start = ProjectVector(table[0], basis, g, inflate);
   for (int i = 0; i < n; ++i) {
-    // Interior records are projected twice, once as each segment's end.
-    StorePoint(ProjectVector(table[i], basis, g, inflate), p.PenX, p.PenY);
-    StorePoint(ProjectVector(table[i + 1], basis, g, inflate), p.PenX2, p.PenY2);
+    const ScreenPoint end = ProjectVector(table[i + 1], basis, g, inflate);
+    StorePoint(start, p.PenX, p.PenY);
+    StorePoint(end, p.PenX2, p.PenY2);
     DrawPolylineSegment(c, pen, p);
+    start = end;
   }
 }
 

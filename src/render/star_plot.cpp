@@ -60,6 +60,10 @@ struct PlaneWriter {
     }
   }
 
+  void Prefetch(int byte) const {
+    for (uint8_t* plane : block) __builtin_prefetch(plane + byte, 1);
+  }
+
   // Four fixed read-modify-writes; a zero mask leaves the canvas as it was.
   void Write(int byte, uint8_t mask) const {
     for (int k = 0; k < 4; ++k) {
@@ -77,18 +81,34 @@ void RunLoop(const PlaneWriter& w, const ViewBasis& b, const ScreenGeometry& g, 
   const ViewBasis basis = b;
   const PlaneWriter writer = w;
   const int16_t cx = g.CentreX, cy = g.CentreY;
-  for (int i = from; i <= to; ++i) {
-    const SkyVector v = read(i);
-    const int16_t d = Depth(basis, v.X, v.Y, v.Z);
-    if (d < 0) continue;
-    const int32_t f = Inflate ? InflationFactor(d) : 0;
-    const uint16_t y = static_cast<uint16_t>(
-        Offset(cy, HighOfDot(basis.DownX, basis.DownY, basis.DownZ, v.X, v.Y, v.Z), Inflate, f));
-    if (y >= kCanvasHeight) continue;
-    const uint16_t x = static_cast<uint16_t>(
-        Offset(cx, HighOfDot(basis.RightX, basis.RightY, basis.RightZ, v.X, v.Y, v.Z), Inflate, f));
-    if (x >= kCanvasWidth) continue;
-    writer.Write(y * kRowBytes + (x >> 3), static_cast<uint8_t>(0x80u >> (x & 7)));
+  // Stars are placed a batch at a time and their plane bytes fetched ahead; only then are the
+  // pixels written, in the same order. Written as they were placed, each star's first plane
+  // byte came from the outer cache while the processor held the read back behind the
+  // previous star's writes, and the stars went one cache trip at a time.
+  constexpr int kBatch = 64;
+  uint16_t offsets[kBatch];
+  uint8_t masks[kBatch];
+  for (int first = from; first <= to; first += kBatch) {
+    const int last = std::min(to, first + kBatch - 1);
+    int placed = 0;
+    for (int i = first; i <= last; ++i) {
+      const SkyVector v = read(i);
+      const int16_t d = Depth(basis, v.X, v.Y, v.Z);
+      if (d < 0) continue;
+      const int32_t f = Inflate ? InflationFactor(d) : 0;
+      const uint16_t y = static_cast<uint16_t>(
+          Offset(cy, HighOfDot(basis.DownX, basis.DownY, basis.DownZ, v.X, v.Y, v.Z), Inflate, f));
+      if (y >= kCanvasHeight) continue;
+      const uint16_t x = static_cast<uint16_t>(Offset(
+          cx, HighOfDot(basis.RightX, basis.RightY, basis.RightZ, v.X, v.Y, v.Z), Inflate, f));
+      if (x >= kCanvasWidth) continue;
+      const int byte = y * kRowBytes + (x >> 3);
+      writer.Prefetch(byte);
+      offsets[placed] = static_cast<uint16_t>(byte);
+      masks[placed] = static_cast<uint8_t>(0x80u >> (x & 7));
+      ++placed;
+    }
+    for (int j = 0; j < placed; ++j) writer.Write(offsets[j], masks[j]);
   }
 }
 

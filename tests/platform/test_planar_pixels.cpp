@@ -48,5 +48,31 @@ TEST(PlanarPixels, EveryKernelGivesEachPixelTheColourOfItsBits) {
   }
 }
 
+TEST(PlanarPixels, EveryKernelGivesEachPixelItsColourNumber) {
+  std::mt19937 random(32);
+  std::vector<uint8_t> planeBytes[4];
+  for (auto& plane : planeBytes) {
+    plane.resize(48);
+    for (uint8_t& b : plane) b = static_cast<uint8_t>(random());
+  }
+  const uint8_t* const planes[4] = {planeBytes[0].data(), planeBytes[1].data(),
+                                    planeBytes[2].data(), planeBytes[3].data()};
+  for (const auto kernel : {PlanarPixels::Kernel::Best, PlanarPixels::Kernel::Portable}) {
+    for (size_t at : {size_t{0}, size_t{5}}) {
+      for (size_t count = 0; count + at <= 48; ++count) {
+        std::vector<uint8_t> out(8 * count + 1, 0xEE);
+        PlanarToNumbers(planes, at, count, out.data(), kernel);
+        for (size_t i = 0; i < 8 * count; ++i) {
+          const int bit = 7 - static_cast<int>(i % 8);
+          int number = 0;
+          for (int k = 0; k < 4; ++k) number |= ((planes[k][at + i / 8] >> bit) & 1) << k;
+          ASSERT_EQ(out[i], number) << "at " << at << " count " << count << " pixel " << i;
+        }
+        ASSERT_EQ(out.back(), 0xEE);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace caelorim::platform
