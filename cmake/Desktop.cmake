@@ -5,7 +5,7 @@ set(CAELORIM_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(icon_dir "${CMAKE_BINARY_DIR}/icons")
 
 add_executable(caelorim_make_icon tools/icon/make_icon.cpp)
-target_link_libraries(caelorim_make_icon PRIVATE caelorim_core)
+target_link_libraries(caelorim_make_icon PRIVATE caelorim_core caelorim_png_reader)
 
 set(icon_files)
 foreach(size ${CAELORIM_ICON_SIZES})

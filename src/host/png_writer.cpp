@@ -1,103 +1,58 @@
 #include "host/png_writer.hpp"
 
-#include <png.h>
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <bit>
 #include <cstring>
 
+#include "host/run_deflate.hpp"
 #include "platform/file_replacement.hpp"
 
 namespace caelorim::host {
 
 namespace {
 
-// How one kind of PNG is laid out: its header and how a row of it is filled.
-struct Layout {
-  int colourType = PNG_COLOR_TYPE_RGB;
-  int bitDepth = 8;
-  size_t rowBytes = 0;
-  std::vector<png_color> palette;
-  // Trivial locals only: libpng leaves a failed write by a long jump through this.
-  void (*fill)(const void* source, int width, int y, png_bytep row) = nullptr;
-  const void* source = nullptr;
-};
+constexpr uint8_t kColourRgb = 2;
+constexpr uint8_t kColourPalette = 3;
 
-void FillRgb(const void* source, int width, int y, png_bytep row) {
-  const uint32_t* in =
-      static_cast<const std::vector<uint32_t>*>(source)->data() + static_cast<size_t>(y) * width;
-  for (int x = 0; x < width; ++x) {
-    row[x * 3 + 0] = static_cast<png_byte>(in[x] >> 24);
-    row[x * 3 + 1] = static_cast<png_byte>((in[x] >> 16) & 0xFF);
-    row[x * 3 + 2] = static_cast<png_byte>((in[x] >> 8) & 0xFF);
-  }
+void PutWord(std::vector<uint8_t>& out, uint32_t v) {
+  const uint8_t bytes[4] = {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16),
+                            static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+  out.insert(out.end(), bytes, bytes + 4);
 }
 
-// Two pixels a byte, the left one in the high nibble.
-void FillNibbles(const void* source, int width, int y, png_bytep row) {
-  const uint8_t* in = static_cast<const platform::IndexedImage*>(source)->numbers.data() +
-                      static_cast<size_t>(y) * width;
-  for (int x = 0; x + 1 < width; x += 2) {
-    row[x / 2] = static_cast<png_byte>((in[x] << 4) | (in[x + 1] & 0x0F));
-  }
-  if (width & 1) row[width / 2] = static_cast<png_byte>(in[width - 1] << 4);
+void PutChunk(std::vector<uint8_t>& out, const char* type, const uint8_t* data, size_t size) {
+  PutWord(out, static_cast<uint32_t>(size));
+  const size_t typeAt = out.size();
+  out.insert(out.end(), type, type + 4);
+  if (size != 0) out.insert(out.end(), data, data + size);
+  PutWord(out, libdeflate_crc32(0, out.data() + typeAt, 4 + size));
 }
 
-void FillBytes(const void* source, int width, int y, png_bytep row) {
-  const uint8_t* in = static_cast<const platform::IndexedImage*>(source)->numbers.data() +
-                      static_cast<size_t>(y) * width;
-  std::copy(in, in + width, row);
+// One PNG file in memory: `rows` holds each scan line behind its filter byte (0, none).
+void Encode(int width, int height, uint8_t bitDepth, uint8_t colourType,
+            const std::vector<uint8_t>& paletteRgb, const std::vector<uint8_t>& rows,
+            std::vector<uint8_t>& png) {
+  const std::vector<uint8_t> packed = RunLengthZlib(rows, rows.size() / height);
+  static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  png.assign(kSignature, kSignature + 8);
+  std::vector<uint8_t> header;
+  PutWord(header, static_cast<uint32_t>(width));
+  PutWord(header, static_cast<uint32_t>(height));
+  // Bit depth, colour type, deflate compression, adaptive filtering, no interlace.
+  const uint8_t rest[5] = {bitDepth, colourType, 0, 0, 0};
+  header.insert(header.end(), rest, rest + 5);
+  PutChunk(png, "IHDR", header.data(), header.size());
+  if (!paletteRgb.empty()) PutChunk(png, "PLTE", paletteRgb.data(), paletteRgb.size());
+  PutChunk(png, "IDAT", packed.data(), packed.size());
+  PutChunk(png, "IEND", nullptr, 0);
 }
 
-bool Write(const std::string& path, int width, int height, const Layout& layout,
-           std::string& error) {
-  // Written beside the old file and renamed over it, so a failed write never leaves half a
-  // file; a device or a link is never replaced by a picture.
-  platform::FileReplacement file(path);
-  if (file.stream() == nullptr) {
-    error = file.error();
-    return false;
-  }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info) {
-    png_destroy_write_struct(&png, &info);
-    error = "out of memory";
-    return false;
-  }
-  std::vector<png_byte> row(layout.rowBytes);
-  if (setjmp(png_jmpbuf(png))) {
-    const int why = errno;
-    png_destroy_write_struct(&png, &info);
-    error = path + ": " + std::strerror(why != 0 ? why : EIO);
-    return false;
-  }
-  png_init_io(png, file.stream());
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
-               layout.bitDepth, layout.colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  if (!layout.palette.empty()) {
-    png_set_PLTE(png, info, layout.palette.data(), static_cast<int>(layout.palette.size()));
-  }
-  // Charts are mostly runs of one colour: run-length matching at the fastest level packs
-  // them about as well as the default, many times faster.
-  png_set_compression_level(png, Z_BEST_SPEED);
-  png_set_compression_strategy(png, Z_RLE);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE,
-                 layout.colourType == PNG_COLOR_TYPE_PALETTE ? PNG_FILTER_NONE : PNG_ALL_FILTERS);
-  png_write_info(png, info);
-  for (int y = 0; y < height; ++y) {
-    layout.fill(layout.source, width, y, row.data());
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  if (!file.Commit()) {
-    error = file.error();
-    return false;
-  }
-  return true;
+// Written beside the old file and renamed over it, so a failed write never leaves half a
+// file; a device or a link is never replaced by a picture.
+bool Save(const std::string& path, const std::vector<uint8_t>& png, std::string& error) {
+  return platform::ReplaceFile(path, png, error);
 }
 
 }  // namespace
@@ -108,11 +63,21 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
     error = "bad image size";
     return false;
   }
-  Layout layout;
-  layout.rowBytes = static_cast<size_t>(width) * 3;
-  layout.fill = FillRgb;
-  layout.source = &rgba;
-  return Write(path, width, height, layout, error);
+  const size_t rowBytes = static_cast<size_t>(width) * 3;
+  std::vector<uint8_t> rows((rowBytes + 1) * height);
+  uint8_t* out = rows.data();
+  for (int y = 0; y < height; ++y) {
+    *out++ = 0;
+    const uint32_t* in = rgba.data() + static_cast<size_t>(y) * width;
+    for (int x = 0; x < width; ++x) {
+      *out++ = static_cast<uint8_t>(in[x] >> 24);
+      *out++ = static_cast<uint8_t>(in[x] >> 16);
+      *out++ = static_cast<uint8_t>(in[x] >> 8);
+    }
+  }
+  std::vector<uint8_t> png;
+  Encode(width, height, 8, kColourRgb, {}, rows, png);
+  return Save(path, png, error);
 }
 
 bool WriteIndexedPng(const std::string& path, const platform::IndexedImage& image,
@@ -129,44 +94,44 @@ bool WriteIndexedPng(const std::string& path, const platform::IndexedImage& imag
     error = "colour number outside the palette";
     return false;
   }
-  Layout layout;
-  layout.colourType = PNG_COLOR_TYPE_PALETTE;
   const bool nibbles = image.palette.size() <= 16;
-  layout.bitDepth = nibbles ? 4 : 8;
-  layout.rowBytes = nibbles ? (static_cast<size_t>(width) + 1) / 2 : static_cast<size_t>(width);
-  layout.fill = nibbles ? FillNibbles : FillBytes;
-  layout.source = &image;
+  const size_t rowBytes =
+      nibbles ? (static_cast<size_t>(width) + 1) / 2 : static_cast<size_t>(width);
+  std::vector<uint8_t> rows((rowBytes + 1) * height);
+  uint8_t* out = rows.data();
+  for (int y = 0; y < height; ++y) {
+    *out++ = 0;
+    const uint8_t* in = image.numbers.data() + static_cast<size_t>(y) * width;
+    if (!nibbles) {
+      std::memcpy(out, in, rowBytes);
+      out += rowBytes;
+      continue;
+    }
+    // Two pixels a byte, the left one in the high nibble; eight pixels at a time while
+    // they last. Each number is below 16, so shifting the word carries nothing across.
+    int x = 0;
+    for (; x + 8 <= width; x += 8, out += 4) {
+      uint64_t eight;
+      std::memcpy(&eight, in + x, 8);
+      if constexpr (std::endian::native == std::endian::big) eight = __builtin_bswap64(eight);
+      const uint64_t pairs = (eight << 4) | (eight >> 8);  // pair k in byte 2k
+      out[0] = static_cast<uint8_t>(pairs);
+      out[1] = static_cast<uint8_t>(pairs >> 16);
+      out[2] = static_cast<uint8_t>(pairs >> 32);
+      out[3] = static_cast<uint8_t>(pairs >> 48);
+    }
+    for (; x + 1 < width; x += 2) *out++ = static_cast<uint8_t>((in[x] << 4) | in[x + 1]);
+    if (x < width) *out++ = static_cast<uint8_t>(in[x] << 4);
+  }
+  std::vector<uint8_t> palette;
   for (const uint32_t c : image.palette) {
-    layout.palette.push_back(png_color{static_cast<png_byte>(c >> 24),
-                                       static_cast<png_byte>((c >> 16) & 0xFF),
-                                       static_cast<png_byte>((c >> 8) & 0xFF)});
+    const uint8_t rgb[3] = {static_cast<uint8_t>(c >> 24), static_cast<uint8_t>(c >> 16),
+                            static_cast<uint8_t>(c >> 8)};
+    palette.insert(palette.end(), rgb, rgb + 3);
   }
-  return Write(path, width, height, layout, error);
-}
-
-bool ReadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& rgba,
-             std::string& error) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) {
-    error = "cannot read " + path;
-    return false;
-  }
-  image.format = PNG_FORMAT_RGBA;
-  width = static_cast<int>(image.width);
-  height = static_cast<int>(image.height);
-  std::vector<png_byte> bytes(static_cast<size_t>(width) * height * 4);
-  if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) {
-    png_image_free(&image);
-    error = "cannot decode " + path;
-    return false;
-  }
-  rgba.resize(static_cast<size_t>(width) * height);
-  for (size_t i = 0; i < rgba.size(); ++i) {
-    rgba[i] = (uint32_t{bytes[i * 4]} << 24) | (uint32_t{bytes[i * 4 + 1]} << 16) |
-              (uint32_t{bytes[i * 4 + 2]} << 8) | bytes[i * 4 + 3];
-  }
-  return true;
+  std::vector<uint8_t> png;
+  Encode(width, height, nibbles ? 4 : 8, kColourPalette, palette, rows, png);
+  return Save(path, png, error);
 }
 
 }  // namespace caelorim::host

@@ -1,5 +1,6 @@
 // The window library is loaded only when a window opens, the page drawing library only for
-// printed pages: a headless run, --help and --version map neither, and the window module is found wherever the program is installed.
+// printed pages: a headless run, --help and --version map neither, and the window module is found
+// wherever the program is installed.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -42,7 +43,10 @@ class WindowModule : public testing::Test {
 TEST_F(WindowModule, HeadlessHelpAndVersionMapNoWindowLibrary) {
   for (const char* args : {"--version", "--help", "--headless --keys=q N"}) {
     const std::string trace = LoaderTrace(dir_, "-u DISPLAY", args);
-    EXPECT_NE(trace.find("libpng"), std::string::npos) << args << ": no loader trace\n" << trace;
+    EXPECT_NE(trace.find("libdeflate"), std::string::npos) << args << ": no loader trace\n"
+                                                           << trace;
+    EXPECT_EQ(trace.find("libpng"), std::string::npos)
+        << args << ": the program writes its PNGs itself";
     EXPECT_EQ(trace.find("SDL2"), std::string::npos) << args;
     EXPECT_EQ(trace.find(CAELORIM_WINDOW_MODULE), std::string::npos) << args;
     // Nor the page module's drawing library and the X client libraries it pulls in.
@@ -71,7 +75,8 @@ TEST(WindowModuleCandidates, BesideTheProgramThenTheLibraryFolderRelativeToItThe
   const auto moved = host::WindowModuleCandidates("/opt/moved/bin");
   ASSERT_EQ(moved.size(), 3u);
   EXPECT_EQ(moved[1].rfind("/opt/moved/", 0), 0u) << moved[1];
-  EXPECT_NE(moved[1].find("/caelorim/modules/" CAELORIM_WINDOW_MODULE), std::string::npos) << moved[1];
+  EXPECT_NE(moved[1].find("/caelorim/modules/" CAELORIM_WINDOW_MODULE), std::string::npos)
+      << moved[1];
   EXPECT_EQ(moved[2], installed[2]);
 
   EXPECT_EQ(host::WindowModuleCandidates("").size(), 1u);
