@@ -3,9 +3,10 @@
 // one thread of our own, which raises the break and wakes the host: a host asleep in a wait
 // for input (a prompt, a pick list) then sees the break at once rather than at its next
 // event, which may never come.
+#include <pthread.h>
+
 #include <atomic>
 #include <functional>
-#include <thread>
 
 namespace caelorim::platform {
 struct BreakState;
@@ -27,11 +28,14 @@ class BreakWatcher {
   BreakWatcher& operator=(const BreakWatcher&) = delete;
 
  private:
-  void Watch(platform::BreakState& breaks);
+  static void* Entry(void* self);
+  void Watch();
 
+  platform::BreakState& breaks_;
   std::function<void()> wake_;
   std::atomic<bool> stopping_{false};
-  std::thread thread_;
+  pthread_t thread_{};
+  bool started_ = false;
 };
 
 }  // namespace caelorim::host

@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 #if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+#include <cpuid.h>
 #include <immintrin.h>
 #define CAELORIM_WIDE_PIXELS 1
 #endif
@@ -51,8 +52,21 @@ void PortableToRgba(const uint8_t* const planes[4], size_t at, size_t count, con
 
 #if CAELORIM_WIDE_PIXELS
 
+// Asked of the processor once, when first needed: the library's own check asks many more
+// questions at every start, and each one is slow in a virtual machine.
 bool HasWideVectors() {
-  return __builtin_cpu_supports("avx2");
+  static const bool wide = [] {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_OSXSAVE) || !(c & bit_AVX)) return false;
+    // The system must save the 256-bit registers across task switches.
+    unsigned low = 0, high = 0;
+    __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+    if ((low & 6) != 6) return false;
+    if (__get_cpuid_max(0, nullptr) < 7) return false;
+    __cpuid_count(7, 0, a, b, c, d);
+    return (b & bit_AVX2) != 0;
+  }();
+  return wide;
 }
 
 // Four bytes of one plane as 32 bytes, `value` where the pixel's bit is set and 0 elsewhere.
