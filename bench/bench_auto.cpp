@@ -41,6 +41,25 @@ void BM_AutoModeCharts(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoModeCharts)->Unit(benchmark::kMicrosecond);
 
+// The window's part of an Auto-mode pass alone: the scan-out of one time step's chart into
+// the image kept from the step before.
+void BM_ScanOutAfterAutoStep(benchmark::State& state) {
+  AutoRun run;
+  NoInput input;
+  run.pc.host = &input;
+  platform::Image shown;
+  MainLoopPass(*run.program, run.pc);
+  platform::ScanOutInto(run.pc, shown);
+  for (auto _ : state) {
+    state.PauseTiming();
+    MainLoopPass(*run.program, run.pc);
+    state.ResumeTiming();
+    platform::ScanOutInto(run.pc, shown);
+    benchmark::DoNotOptimize(shown.rgba.data());
+  }
+}
+BENCHMARK(BM_ScanOutAfterAutoStep)->Unit(benchmark::kMicrosecond);
+
 void BM_AutoModeRecorded(benchmark::State& state) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("caelorim-bench-" + std::to_string(getpid()));

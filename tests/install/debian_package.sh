@@ -29,7 +29,7 @@ diff -u "$work/installed.txt" "$work/packaged.txt" || fail "the package differs 
 
 # The libraries come from dpkg-shlibdeps, with versions.
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libsdl2-2.0-0 libpng16-16 libcairo2; do
+for lib in libc6 libsdl2-2.0-0 libdeflate0 libcairo2; do
   [[ "$depends" =~ (^|, )$lib\ \(\>=\ [^\)]+\) ]] || fail "Depends lacks $lib: $depends"
 done
 
