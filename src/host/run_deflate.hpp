@@ -1,8 +1,8 @@
 #pragma once
-// A zlib stream made for screens: one deflate block with the fixed codes, whose only
-// matches are runs of the byte before. A chart's rows are long runs of one colour number
-// pair with a few bytes between, which this packs about as tightly as a general compressor
-// at its fastest level, in a fraction of the time.
+// A zlib stream made for screens: one deflate block, with codes made for it, whose only
+// matches are runs of the byte before and stretches of the row above. A chart's rows are
+// long runs of one colour-number pair with a few bytes between, which this packs about as
+// tightly as a general compressor at its fastest level, in a fraction of the time.
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -12,15 +12,21 @@ constexpr int kRowBytes = kCanvasRowBytes;
 // Extension records are read from their byte blocks; the built-in ones from the array.
 struct BlockReader {
   const uint8_t* base;
+  // The records are little-endian, as is the host. Each word is loaded on its own: a copy
+  // of the whole six-byte record went through the stack, and reading its words back from
+  // there stalled every star on some builds.
   SkyVector operator()(int i) const {
-    SkyVector v;
-    std::memcpy(&v, base + 6 * i, 6);  // the records are little-endian, as is the host
-    return v;
+    const uint8_t* at = base + 6 * i;
+    int16_t x, y, z;
+    std::memcpy(&x, at, 2);
+    std::memcpy(&y, at + 2, 2);
+    std::memcpy(&z, at + 4, 2);
+    return SkyVector{x, y, z};
   }
 };
 struct ArrayReader {
   const SkyVector* base;
-  SkyVector operator()(int i) const { return base[i]; }
+  SkyVector operator()(int i) const { return SkyVector{base[i].X, base[i].Y, base[i].Z}; }
 };
 
 // The run's pen as what it does to each distinct plane block. A star pixel is written as
