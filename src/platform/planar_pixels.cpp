@@ -69,41 +69,41 @@ bool HasWideVectors() {
   return wide;
 }
 
-// Four bytes of one plane as 32 bytes, `value` where the pixel's bit is set and 0 elsewhere.
-__attribute__((target("avx2"), always_inline)) inline __m256i PlaneBits(const uint8_t* bytes,
-                                                                        __m256i spread,
-                                                                        __m256i bits, int value) {
-  uint32_t word;
-  std::memcpy(&word, bytes, 4);
-  const __m256i b = _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(word)), spread);
-  const __m256i lit = _mm256_cmpeq_epi8(_mm256_and_si256(b, bits), bits);
-  return _mm256_and_si256(lit, _mm256_set1_epi8(static_cast<char>(value)));
-}
-
-// Four bytes of each plane (32 pixels) per step. Each plane's four bytes are spread one bit
-// per byte and compared with the bit they stand for, which gives the colour numbers as 32
-// bytes; four 16-entry byte look-ups give the colours' bytes, and interleaving those gives
-// the pixel words.
-__attribute__((target("avx2"))) void WideToRgba(const uint8_t* const planes[4], size_t at,
-                                                size_t count,
-                                                const std::array<std::array<uint8_t, 16>, 4>& ch,
-                                                uint32_t* out) {
+// The colour numbers of 32 pixels, one per byte, from four bytes of each plane at byte i:
+// each plane's four bytes are spread one to eight bytes and compared with the bit each byte
+// stands for. Inlined into the loops below, the constants stay in registers.
+__attribute__((target("avx2"), always_inline)) inline __m256i Numbers32(
+    const uint8_t* const planes[4], size_t i) {
   const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2,
                                           2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
   const __m256i bits =
       _mm256_setr_epi8(-128, 0x40, 0x20, 0x10, 8, 4, 2, 1, -128, 0x40, 0x20, 0x10, 8, 4, 2, 1, -128,
                        0x40, 0x20, 0x10, 8, 4, 2, 1, -128, 0x40, 0x20, 0x10, 8, 4, 2, 1);
+  __m256i numbers = _mm256_setzero_si256();
+  for (int k = 0; k < 4; ++k) {
+    uint32_t word;
+    std::memcpy(&word, planes[k] + i, 4);
+    const __m256i b = _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(word)), spread);
+    const __m256i lit = _mm256_cmpeq_epi8(_mm256_and_si256(b, bits), bits);
+    numbers = _mm256_or_si256(numbers,
+                              _mm256_and_si256(lit, _mm256_set1_epi8(static_cast<char>(1 << k))));
+  }
+  return numbers;
+}
+
+// 32 pixels per step: four 16-entry byte look-ups turn the colour numbers into the colours'
+// bytes, and interleaving those gives the pixel words.
+__attribute__((target("avx2"))) void WideToRgba(const uint8_t* const planes[4], size_t at,
+                                                size_t count,
+                                                const std::array<std::array<uint8_t, 16>, 4>& ch,
+                                                uint32_t* out) {
   __m256i table[4];
   for (int j = 0; j < 4; ++j) {
     table[j] = _mm256_broadcastsi128_si256(
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(ch[j].data())));
   }
   for (size_t i = at; i + 4 <= at + count; i += 4, out += 32) {
-    const __m256i numbers =
-        _mm256_or_si256(_mm256_or_si256(PlaneBits(planes[0] + i, spread, bits, 1),
-                                        PlaneBits(planes[1] + i, spread, bits, 2)),
-                        _mm256_or_si256(PlaneBits(planes[2] + i, spread, bits, 4),
-                                        PlaneBits(planes[3] + i, spread, bits, 8)));
+    const __m256i numbers = Numbers32(planes, i);
     // Word bytes in memory order: byte 0 is the low byte of 0xRRGGBBAA.
     const __m256i b0 = _mm256_shuffle_epi8(table[0], numbers);
     const __m256i b1 = _mm256_shuffle_epi8(table[1], numbers);
@@ -129,18 +129,8 @@ __attribute__((target("avx2"))) void WideToRgba(const uint8_t* const planes[4], 
 // The colour numbers alone, one byte per pixel, 32 at a time.
 __attribute__((target("avx2"))) void WideToNumbers(const uint8_t* const planes[4], size_t at,
                                                    size_t count, uint8_t* out) {
-  const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2,
-                                          2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
-  const __m256i bits =
-      _mm256_setr_epi8(-128, 0x40, 0x20, 0x10, 8, 4, 2, 1, -128, 0x40, 0x20, 0x10, 8, 4, 2, 1, -128,
-                       0x40, 0x20, 0x10, 8, 4, 2, 1, -128, 0x40, 0x20, 0x10, 8, 4, 2, 1);
   for (size_t i = at; i + 4 <= at + count; i += 4, out += 32) {
-    const __m256i numbers =
-        _mm256_or_si256(_mm256_or_si256(PlaneBits(planes[0] + i, spread, bits, 1),
-                                        PlaneBits(planes[1] + i, spread, bits, 2)),
-                        _mm256_or_si256(PlaneBits(planes[2] + i, spread, bits, 4),
-                                        PlaneBits(planes[3] + i, spread, bits, 8)));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), numbers);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), Numbers32(planes, i));
   }
 }
 

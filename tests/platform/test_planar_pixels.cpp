@@ -11,15 +11,27 @@
 namespace caelorim::platform {
 namespace {
 
+// Four planes of random bytes, and the number of the pixel's colour at (byte, bit).
+struct RandomPlanes {
+  RandomPlanes(std::mt19937& random, size_t bytes) {
+    for (int k = 0; k < 4; ++k) {
+      bytes_[k].resize(bytes);
+      for (uint8_t& b : bytes_[k]) b = static_cast<uint8_t>(random());
+      planes[k] = bytes_[k].data();
+    }
+  }
+  int Number(size_t byte, int bit) const {
+    int number = 0;
+    for (int k = 0; k < 4; ++k) number |= ((planes[k][byte] >> bit) & 1) << k;
+    return number;
+  }
+  std::vector<uint8_t> bytes_[4];
+  const uint8_t* planes[4] = {};
+};
+
 TEST(PlanarPixels, EveryKernelGivesEachPixelTheColourOfItsBits) {
   std::mt19937 random(31);
-  std::vector<uint8_t> planeBytes[4];
-  for (auto& plane : planeBytes) {
-    plane.resize(64);
-    for (uint8_t& b : plane) b = static_cast<uint8_t>(random());
-  }
-  const uint8_t* const planes[4] = {planeBytes[0].data(), planeBytes[1].data(),
-                                    planeBytes[2].data(), planeBytes[3].data()};
+  const RandomPlanes planes(random, 64);
   uint32_t colours[16];
   for (uint32_t& c : colours) c = static_cast<uint32_t>(random());  // alpha varies too
 
@@ -30,14 +42,12 @@ TEST(PlanarPixels, EveryKernelGivesEachPixelTheColourOfItsBits) {
         for (size_t shift : {size_t{0}, size_t{1}, size_t{5}}) {
           // Words around the output stay as they were.
           std::vector<uint32_t> out(8 * count + shift + 1, 0xDEADBEEF);
-          pixels.ToRgba(planes, at, count, out.data() + shift);
+          pixels.ToRgba(planes.planes, at, count, out.data() + shift);
           PixelStoresDone();
           for (size_t i = 0; i < 8 * count; ++i) {
             const size_t byte = at + i / 8;
             const int bit = 7 - static_cast<int>(i % 8);
-            int number = 0;
-            for (int k = 0; k < 4; ++k) number |= ((planes[k][byte] >> bit) & 1) << k;
-            ASSERT_EQ(out[shift + i], colours[number])
+            ASSERT_EQ(out[shift + i], colours[planes.Number(byte, bit)])
                 << "wide " << pixels.Wide() << " at " << at << " count " << count << " pixel " << i;
           }
           for (size_t i = 0; i < shift; ++i) ASSERT_EQ(out[i], 0xDEADBEEF);
@@ -50,23 +60,16 @@ TEST(PlanarPixels, EveryKernelGivesEachPixelTheColourOfItsBits) {
 
 TEST(PlanarPixels, EveryKernelGivesEachPixelItsColourNumber) {
   std::mt19937 random(32);
-  std::vector<uint8_t> planeBytes[4];
-  for (auto& plane : planeBytes) {
-    plane.resize(48);
-    for (uint8_t& b : plane) b = static_cast<uint8_t>(random());
-  }
-  const uint8_t* const planes[4] = {planeBytes[0].data(), planeBytes[1].data(),
-                                    planeBytes[2].data(), planeBytes[3].data()};
+  const RandomPlanes planes(random, 48);
   for (const auto kernel : {PlanarPixels::Kernel::Best, PlanarPixels::Kernel::Portable}) {
     for (size_t at : {size_t{0}, size_t{5}}) {
       for (size_t count = 0; count + at <= 48; ++count) {
         std::vector<uint8_t> out(8 * count + 1, 0xEE);
-        PlanarToNumbers(planes, at, count, out.data(), kernel);
+        PlanarToNumbers(planes.planes, at, count, out.data(), kernel);
         for (size_t i = 0; i < 8 * count; ++i) {
           const int bit = 7 - static_cast<int>(i % 8);
-          int number = 0;
-          for (int k = 0; k < 4; ++k) number |= ((planes[k][at + i / 8] >> bit) & 1) << k;
-          ASSERT_EQ(out[i], number) << "at " << at << " count " << count << " pixel " << i;
+          ASSERT_EQ(out[i], planes.Number(at + i / 8, bit))
+              << "at " << at << " count " << count << " pixel " << i;
         }
         ASSERT_EQ(out.back(), 0xEE);
       }
