@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "host/host.hpp"
-#include "host/screen_size.hpp"
 #include "host/script.hpp"
+#include "host/script_player.hpp"
 
 namespace caelorim::host {
 
@@ -23,7 +23,10 @@ class StepSource {
 class HeadlessHost : public Host {
  public:
   explicit HeadlessHost(std::vector<ScriptStep> steps);
-  explicit HeadlessHost(std::unique_ptr<StepSource> steps) : steps_(std::move(steps)) {}
+  explicit HeadlessHost(std::unique_ptr<StepSource> steps);
+  // The player's shot step names this host.
+  HeadlessHost(HeadlessHost&&) = delete;
+  HeadlessHost& operator=(HeadlessHost&&) = delete;
 
   void Poll(platform::Pc& pc, bool waitForKey) override;
   void PollMouse(platform::Pc&) override {}
@@ -43,14 +46,12 @@ class HeadlessHost : public Host {
 
   std::unique_ptr<StepSource> steps_;
   std::optional<ScriptStep> ahead_;  // a step looked at but not yet taken
-  long idlePasses_ = 0;              // main-loop passes still to run without input
-  bool clickHeld_ = false;
+  ScriptPlayer player_;
   // Set from the end of one main-loop pass to the program's first look at the keyboard in
   // the next: only then does running out of input type the closing Esc, so that a command
   // that watches for a key while it works (a print) is not stopped by it.
   bool betweenPasses_ = true;
   bool shotFailed_ = false;
-  PointerTracker pointer_;
 };
 
 }  // namespace caelorim::host

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "host/clock_time.hpp"
 #include "host/key_names.hpp"
 #include "host/web/browser_keys.hpp"
 #include "platform/pc.hpp"
@@ -101,7 +100,7 @@ void PageHost::HandleEvent(platform::Pc& pc, const char* event) {
       const auto w = Words(e.substr(2), 2);
       if (w.size() < 2) return;
       int dx = 0, dy = 0;
-      pointer_.MickeysTo(ToInt(w[0]), ToInt(w[1]), ScreenSizeOf(pc.video.layout), dx, dy);
+      player_.pointer.MickeysTo(ToInt(w[0]), ToInt(w[1]), ScreenSizeOf(pc.video.layout), dx, dy);
       if (dx || dy) platform::MouseMove(pc, dx, dy);
       break;
     }
@@ -128,72 +127,43 @@ bool PageHost::TakeEvents(platform::Pc& pc) {
 }
 
 void PageHost::PointerPlaced(platform::Pc& pc, int x, int y) {
-  pointer_.Place(x + pc.mouse.mickeysX, y + pc.mouse.mickeysY, ScreenSizeOf(pc.video.layout));
+  player_.pointer.Place(x + pc.mouse.mickeysX, y + pc.mouse.mickeysY,
+                        ScreenSizeOf(pc.video.layout));
 }
 
 void PageHost::TimeSliceReleased(platform::Pc&) {
   buttonHeld_ = false;
-  if (idlePasses_ > 0) --idlePasses_;
+  if (player_.idlePasses > 0) --player_.idlePasses;
   ++passes_;
-  caelorim_pass_ended(static_cast<int>(passes_), next_ >= steps_.size() && idlePasses_ == 0);
+  caelorim_pass_ended(static_cast<int>(passes_), next_ >= steps_.size() && player_.idlePasses == 0);
 }
 
 // The steps run as the headless host runs them, so that a chart given by its address is
 // the same chart, pixel for pixel.
 bool PageHost::PollScript(platform::Pc& pc, bool waitForKey) {
   if (pc.keyboard.count > 0) return true;
-  if (idlePasses_ > 0) {
+  if (player_.idlePasses > 0) {
     if (!waitForKey) return true;
-    idlePasses_ = 0;
+    player_.idlePasses = 0;
   }
-  using Kind = ScriptStep::Kind;
+  // A page saves its screen from its own button: shot steps do nothing here.
   while (next_ < steps_.size()) {
-    const ScriptStep& s = steps_[next_++];
-    switch (s.kind) {
-      case Kind::Key:
-        platform::PushKey(pc, s.key.character, s.key.scan);
-        return true;
-      case Kind::Mouse: {
-        int dx = 0, dy = 0;
-        pointer_.MickeysTo(s.x, s.y, ScreenSizeOf(pc.video.layout), dx, dy);
-        platform::MouseMove(pc, dx, dy);
-        if (!waitForKey) return true;
-        break;
-      }
-      case Kind::Click:
-        platform::MouseSetButtons(pc,
-                                  s.button == 0 ? platform::kLeftButton : platform::kRightButton);
-        clickHeld_ = true;
-        if (!waitForKey) return true;
-        break;
-      case Kind::Pass:
-        if (waitForKey || s.count == 0) break;
-        idlePasses_ = s.count;
-        return true;
-      case Kind::ClockAdvance:
-        platform::AdvanceClock(pc, s.seconds);
-        break;
-      case Kind::ClockSet:
-        platform::SetClock(pc, ToDateTime(s.time));
-        break;
-      case Kind::Shot:
-        break;  // a page saves its screen from its own button
-    }
+    if (player_.Play(pc, steps_[next_++], waitForKey)) return true;
   }
   return false;
 }
 
 void PageHost::PollMouse(platform::Pc& pc) {
-  if (next_ < steps_.size() || idlePasses_ > 0) return;
+  if (next_ < steps_.size() || player_.idlePasses > 0) return;
   TakeEvents(pc);
 }
 
 void PageHost::Poll(platform::Pc& pc, bool waitForKey) {
-  if (clickHeld_) {
+  if (player_.clickHeld) {
     platform::MouseSetButtons(pc, 0);
-    clickHeld_ = false;
+    player_.clickHeld = false;
   }
-  if ((next_ < steps_.size() || idlePasses_ > 0) && PollScript(pc, waitForKey)) {
+  if ((next_ < steps_.size() || player_.idlePasses > 0) && PollScript(pc, waitForKey)) {
     Present(pc, false);
     // Let the page draw and breathe now and then while a long script runs.
     if (passes_ % 8 == 0) emscripten_sleep(0);

@@ -5,6 +5,7 @@
 #include "host/host.hpp"
 #include "host/screen_size.hpp"
 #include "host/script.hpp"
+#include "host/script_player.hpp"
 #include "host/shown_screen.hpp"
 
 namespace caelorim::host {
@@ -37,8 +38,7 @@ class PageHost : public Host {
 
   std::vector<ScriptStep> steps_;
   size_t next_ = 0;
-  long idlePasses_ = 0;
-  bool clickHeld_ = false;
+  ScriptPlayer player_;      // the steps' state; its pointer is the page's pointer too
   bool buttonHeld_ = false;  // a press taken this pass; later events wait for the next pass
   long passes_ = 0;
 
@@ -46,7 +46,6 @@ class PageHost : public Host {
   std::vector<uint8_t> frame_;  // the canvas's pixels, R G B A
   double lastPresentMs_ = -1e9;
   int idlePolls_ = 0;
-  PointerTracker pointer_;
   ScreenSize shown_;
 };
 
