@@ -52,21 +52,32 @@ void PortableToRgba(const uint8_t* const planes[4], size_t at, size_t count, con
 
 #if CAELORIM_WIDE_PIXELS
 
-// Asked of the processor once, when first needed: the library's own check asks many more
-// questions at every start, and each one is slow in a virtual machine.
-bool HasWideVectors() {
-  static const bool wide = [] {
-    unsigned a = 0, b = 0, c = 0, d = 0;
-    if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_OSXSAVE) || !(c & bit_AVX)) return false;
-    // The system must save the 256-bit registers across task switches.
-    unsigned low = 0, high = 0;
-    __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
-    if ((low & 6) != 6) return false;
-    if (__get_cpuid_max(0, nullptr) < 7) return false;
-    __cpuid_count(7, 0, a, b, c, d);
-    return (b & bit_AVX2) != 0;
-  }();
-  return wide;
+// The processor's vector units, asked once when first needed: the library's own check asks
+// many more questions at every start, and each one is slow in a virtual machine.
+struct VectorUnits {
+  bool wide = false;    // 256-bit integer vectors
+  bool masked = false;  // and the mask registers and byte operations of the 512-bit set
+};
+
+VectorUnits AskVectorUnits() {
+  VectorUnits units;
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_OSXSAVE) || !(c & bit_AVX)) return units;
+  // The system must save the registers across task switches: the 256-bit halves (bits 1-2)
+  // and, for the masked forms, the mask and upper registers (bits 5-7).
+  unsigned low = 0, high = 0;
+  __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+  if ((low & 6) != 6 || __get_cpuid_max(0, nullptr) < 7) return units;
+  __cpuid_count(7, 0, a, b, c, d);
+  units.wide = (b & bit_AVX2) != 0;
+  units.masked = units.wide && (low & 0xE0) == 0xE0 && (b & bit_AVX512F) && (b & bit_AVX512BW) &&
+                 (b & bit_AVX512VL);
+  return units;
+}
+
+const VectorUnits& Units() {
+  static const VectorUnits units = AskVectorUnits();
+  return units;
 }
 
 // The colour numbers of 32 pixels, one per byte, from four bytes of each plane at byte i:
@@ -134,6 +145,38 @@ __attribute__((target("avx2"))) void WideToNumbers(const uint8_t* const planes[4
   }
 }
 
+// With mask registers: a plane's bits are tested straight into a mask, and each group of
+// eight colour numbers is widened to words and looked up among all 16 colours in one step.
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void MaskedToRgba(
+    const uint8_t* const planes[4], size_t at, size_t count, const uint32_t* colours,
+    uint32_t* out) {
+  const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2,
+                                          2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+  const __m256i bits =
+      _mm256_setr_epi8(-128, 0x40, 0x20, 0x10, 8, 4, 2, 1, -128, 0x40, 0x20, 0x10, 8, 4, 2, 1, -128,
+                       0x40, 0x20, 0x10, 8, 4, 2, 1, -128, 0x40, 0x20, 0x10, 8, 4, 2, 1);
+  const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colours));
+  const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colours + 8));
+  for (size_t i = at; i + 4 <= at + count; i += 4, out += 32) {
+    __m256i numbers = _mm256_setzero_si256();
+    for (int k = 0; k < 4; ++k) {
+      uint32_t word;
+      std::memcpy(&word, planes[k] + i, 4);
+      const __m256i b = _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(word)), spread);
+      numbers = _mm256_mask_add_epi8(numbers, _mm256_test_epi8_mask(b, bits), numbers,
+                                     _mm256_set1_epi8(static_cast<char>(1 << k)));
+    }
+    const __m128i low = _mm256_castsi256_si128(numbers);
+    const __m128i high = _mm256_extracti128_si256(numbers, 1);
+    const __m128i eights[4] = {low, _mm_srli_si128(low, 8), high, _mm_srli_si128(high, 8)};
+    auto* o = reinterpret_cast<__m256i*>(out);
+    for (int j = 0; j < 4; ++j) {
+      const __m256i index = _mm256_cvtepu8_epi32(eights[j]);
+      _mm256_storeu_si256(o + j, _mm256_permutex2var_epi32(first, index, second));
+    }
+  }
+}
+
 #endif
 
 }  // namespace
@@ -141,7 +184,7 @@ __attribute__((target("avx2"))) void WideToNumbers(const uint8_t* const planes[4
 void PlanarToNumbers(const uint8_t* const planes[4], size_t at, size_t count, uint8_t* out,
                      PlanarPixels::Kernel kernel) {
 #if CAELORIM_WIDE_PIXELS
-  if (kernel == PlanarPixels::Kernel::Best && count >= 4 && HasWideVectors()) {
+  if (kernel != PlanarPixels::Kernel::Portable && count >= 4 && Units().wide) {
     const size_t wide = count & ~size_t{3};
     WideToNumbers(planes, at, wide, out);
     at += wide;
@@ -167,10 +210,15 @@ PlanarPixels::PlanarPixels(const uint32_t* colours, int count, Kernel kernel) {
   for (int c = 0; c < count; ++c) {
     for (int j = 0; j < 4; ++j) channels_[j][c] = static_cast<uint8_t>(colours[c] >> (8 * j));
   }
+  for (int c = 0; c < count; ++c) colours_[c] = colours[c];
 #if CAELORIM_WIDE_PIXELS
-  // The wide kernel looks colour numbers up in all 16 entries; fewer colours mean fewer
+  // The vector kernels look colour numbers up in all 16 entries; fewer colours mean fewer
   // planes, whose numbers never reach the empty entries.
-  wide_ = kernel == Kernel::Best && HasWideVectors();
+  const VectorUnits& units = Units();
+  if (kernel == Kernel::Best) kernel = Kernel::Masked256;
+  if (kernel == Kernel::Masked256 && !units.masked) kernel = Kernel::Plain256;
+  if (kernel == Kernel::Plain256 && !units.wide) kernel = Kernel::Portable;
+  kernel_ = kernel;
 #else
   (void)kernel;
 #endif
@@ -179,9 +227,13 @@ PlanarPixels::PlanarPixels(const uint32_t* colours, int count, Kernel kernel) {
 void PlanarPixels::ToRgba(const uint8_t* const planes[4], size_t at, size_t count,
                           uint32_t* out) const {
 #if CAELORIM_WIDE_PIXELS
-  if (wide_ && count >= 4) {
+  if (kernel_ != Kernel::Portable && count >= 4) {
     const size_t wide = count & ~size_t{3};
-    WideToRgba(planes, at, wide, channels_, out);
+    if (kernel_ == Kernel::Masked256) {
+      MaskedToRgba(planes, at, wide, colours_.data(), out);
+    } else {
+      WideToRgba(planes, at, wide, channels_, out);
+    }
     at += wide;
     count -= wide;
     out += 8 * wide;

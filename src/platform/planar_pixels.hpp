@@ -20,11 +20,12 @@ inline constexpr std::array<uint64_t, 256> kBitSpread = [] {
 }();
 
 // Turns runs of plane bytes into 0xRRGGBBAA pixels in up to 16 colours. Where the processor
-// has 256-bit integer vectors, 32 pixels are made at once; the portable form makes the same
-// pixels eight at a time.
+// has 256-bit integer vectors, 32 pixels are made at once (with the 512-bit set's mask
+// registers, in fewer steps); the portable form makes the same pixels eight at a time.
 class PlanarPixels {
  public:
-  enum class Kernel : uint8_t { Best, Portable };
+  // Best is the fastest the processor has; asking for one it lacks gives the next below.
+  enum class Kernel : uint8_t { Best, Masked256, Plain256, Portable };
 
   PlanarPixels(const uint32_t* colours, int count, Kernel kernel = Kernel::Best);
 
@@ -32,12 +33,13 @@ class PlanarPixels {
   void ToRgba(const uint8_t* const planes[4], size_t at, size_t count, uint32_t* out) const;
   // Eight colour numbers, one per byte with the leftmost pixel in the low byte, as pixels.
   void NumbersToRgba(uint64_t numbers, uint32_t* out) const;
-  bool Wide() const { return wide_; }
+  Kernel kernel() const { return kernel_; }
 
  private:
   std::array<uint64_t, 256> pairs_{};  // two neighbouring pixels per byte of colour numbers
   std::array<std::array<uint8_t, 16>, 4> channels_{};  // byte j of each colour's word
-  bool wide_ = false;
+  std::array<uint32_t, 16> colours_{};
+  Kernel kernel_ = Kernel::Portable;
 };
 
 // The colour numbers of bytes [at, at + count) of the planes, one byte per pixel.

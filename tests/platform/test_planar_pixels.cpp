@@ -35,7 +35,8 @@ TEST(PlanarPixels, EveryKernelGivesEachPixelTheColourOfItsBits) {
   uint32_t colours[16];
   for (uint32_t& c : colours) c = static_cast<uint32_t>(random());  // alpha varies too
 
-  for (const auto kernel : {PlanarPixels::Kernel::Best, PlanarPixels::Kernel::Portable}) {
+  for (const auto kernel : {PlanarPixels::Kernel::Masked256, PlanarPixels::Kernel::Plain256,
+                            PlanarPixels::Kernel::Portable}) {
     const PlanarPixels pixels(colours, 16, kernel);
     for (size_t at : {size_t{0}, size_t{3}, size_t{17}}) {
       for (size_t count = 0; count + at <= 64 && count <= 40; ++count) {
@@ -48,7 +49,8 @@ TEST(PlanarPixels, EveryKernelGivesEachPixelTheColourOfItsBits) {
             const size_t byte = at + i / 8;
             const int bit = 7 - static_cast<int>(i % 8);
             ASSERT_EQ(out[shift + i], colours[planes.Number(byte, bit)])
-                << "wide " << pixels.Wide() << " at " << at << " count " << count << " pixel " << i;
+                << "kernel " << static_cast<int>(pixels.kernel()) << " at " << at << " count "
+                << count << " pixel " << i;
           }
           for (size_t i = 0; i < shift; ++i) ASSERT_EQ(out[i], 0xDEADBEEF);
           ASSERT_EQ(out.back(), 0xDEADBEEF);
