@@ -49,12 +49,6 @@ void Encode(int width, int height, uint8_t bitDepth, uint8_t colourType,
   PutChunk(png, "IEND", nullptr, 0);
 }
 
-// Written beside the old file and renamed over it, so a failed write never leaves half a
-// file; a device or a link is never replaced by a picture.
-bool Save(const std::string& path, const std::vector<uint8_t>& png, std::string& error) {
-  return platform::ReplaceFile(path, png, error);
-}
-
 }  // namespace
 
 bool WritePng(const std::string& path, int width, int height, const std::vector<uint32_t>& rgba,
@@ -77,7 +71,9 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
   }
   std::vector<uint8_t> png;
   Encode(width, height, 8, kColourRgb, {}, rows, png);
-  return Save(path, png, error);
+  // Written beside the old file and renamed over it, so a failed write never leaves half a
+  // file; a device or a link is never replaced by a picture.
+  return platform::ReplaceFile(path, png, error);
 }
 
 bool WriteIndexedPng(const std::string& path, const platform::IndexedImage& image,
@@ -131,7 +127,7 @@ bool WriteIndexedPng(const std::string& path, const platform::IndexedImage& imag
   }
   std::vector<uint8_t> png;
   Encode(width, height, nibbles ? 4 : 8, kColourPalette, palette, rows, png);
-  return Save(path, png, error);
+  return platform::ReplaceFile(path, png, error);
 }
 
 }  // namespace caelorim::host

@@ -20,9 +20,14 @@ namespace caelorim::host {
 namespace {
 
 // A code as it goes into the stream: bits first-to-last from the low end, and how many.
+// Codes may be joined into one (at most 48 bits) for the writer to put in a single step.
 struct Code {
-  uint32_t bits = 0;
+  uint64_t bits = 0;
   uint8_t length = 0;
+  void Append(uint64_t more, int moreLength) {
+    bits |= more << length;
+    length = static_cast<uint8_t>(length + moreLength);
+  }
 };
 
 constexpr uint32_t Reversed(uint32_t code, int length) {
@@ -30,16 +35,6 @@ constexpr uint32_t Reversed(uint32_t code, int length) {
   for (int i = 0; i < length; ++i) r |= ((code >> i) & 1u) << (length - 1 - i);
   return r;
 }
-
-// Codes joined into one, for the writer to put in a single step.
-struct WideCode {
-  uint64_t bits = 0;
-  uint8_t length = 0;
-  void Append(uint32_t more, int moreLength) {
-    bits |= static_cast<uint64_t>(more) << length;
-    length = static_cast<uint8_t>(length + moreLength);
-  }
-};
 
 // A match's length, 3-258, as its length symbol (257-285) and that symbol's extra bits.
 struct LengthSymbol {
@@ -178,6 +173,35 @@ inline __attribute__((always_inline)) size_t MatchLength(const uint8_t* data, si
   return i - at;
 }
 
+// The parse, greedy, taking the longer of the two matches. A token is a literal byte
+// (0-255), a match one byte back (256 + length - 3) or one row back (512 + length - 3).
+constexpr int kTokenKinds = 768;
+struct Parse {
+  std::unique_ptr<uint16_t[]> tokens;
+  size_t count = 0;
+  std::array<uint32_t, kTokenKinds> kinds{};  // how often each token occurs
+};
+
+Parse ParseRunsAndRows(std::span<const uint8_t> data, size_t rowBytes) {
+  Parse parse;
+  // At most one token a byte; left uninitialised, so only what the parse writes is touched.
+  parse.tokens = std::make_unique_for_overwrite<uint16_t[]>(data.size() + 1);
+  const uint8_t* p = data.data();
+  const size_t n = data.size();
+  for (size_t i = 0; i < n;) {
+    const size_t run = i >= 1 ? MatchLength(p, i, n, 1) : 0;
+    // A run as long as a match can be needs no other candidate.
+    const size_t above =
+        rowBytes > 0 && i >= rowBytes && run < 258 ? MatchLength(p, i, n, rowBytes) : 0;
+    const size_t length = std::max(run, above);
+    const size_t token = length < 3 ? p[i] : (above > run ? 512 : 256) + length - 3;
+    parse.tokens[parse.count++] = static_cast<uint16_t>(token);
+    ++parse.kinds[token];
+    i += length < 3 ? 1 : length;
+  }
+  return parse;
+}
+
 }  // namespace
 
 std::vector<uint8_t> RunLengthZlib(std::span<const uint8_t> data, size_t rowBytes) {
@@ -185,26 +209,8 @@ std::vector<uint8_t> RunLengthZlib(std::span<const uint8_t> data, size_t rowByte
   const DistanceSymbol one = DistanceSymbolOf(1);
   const DistanceSymbol row = DistanceSymbolOf(rowMatches ? static_cast<uint32_t>(rowBytes) : 1);
 
-  // The parse, greedy, taking the longer of the two matches. A token is a literal byte
-  // (0-255), a match one byte back (256 + length - 3) or one row back (512 + length - 3).
-  // At most one token a byte; left uninitialised, so only what the parse writes is touched.
-  constexpr int kTokenKinds = 768;
-  const auto tokens = std::make_unique_for_overwrite<uint16_t[]>(data.size() + 1);
-  size_t tokenCount = 0;
-  std::array<uint32_t, kTokenKinds> counts{};
-  const uint8_t* p = data.data();
-  const size_t n = data.size();
-  for (size_t i = 0; i < n;) {
-    const size_t run = i >= 1 ? MatchLength(p, i, n, 1) : 0;
-    // A run as long as a match can be needs no other candidate.
-    const size_t above =
-        rowMatches && i >= rowBytes && run < 258 ? MatchLength(p, i, n, rowBytes) : 0;
-    const size_t length = std::max(run, above);
-    const size_t token = length < 3 ? p[i] : (above > run ? 512 : 256) + length - 3;
-    tokens[tokenCount++] = static_cast<uint16_t>(token);
-    ++counts[token];
-    i += length < 3 ? 1 : length;
-  }
+  const Parse parse = ParseRunsAndRows(data, rowMatches ? rowBytes : 0);
+  const auto& counts = parse.kinds;
   std::vector<uint32_t> literalFrequencies(286, 0), distanceFrequencies(30, 0);
   for (int t = 0; t < 256; ++t) literalFrequencies[t] = counts[t];
   for (int t = 256; t < kTokenKinds; ++t) {
@@ -251,7 +257,7 @@ std::vector<uint8_t> RunLengthZlib(std::span<const uint8_t> data, size_t rowByte
   int count = 0;
   // Up to 48 bits onto fewer than 8 pending: always store a word, then move on by the
   // whole bytes in it; no branch on the code.
-  const auto putWide = [&](const WideCode& c) {
+  const auto put = [&](const Code& c) {
     pending |= c.bits << count;
     count += c.length;
     std::memcpy(at, &pending, 8);  // little-endian: the first bits in the first byte
@@ -259,7 +265,6 @@ std::vector<uint8_t> RunLengthZlib(std::span<const uint8_t> data, size_t rowByte
     pending >>= count & ~7;
     count &= 7;
   };
-  const auto put = [&](Code c) { putWide(WideCode{c.bits, c.length}); };
   const auto room = [&] {
     // Room for the next codes and the eight-byte stores, with the trailer at the end.
     if (at >= roomEnd) {
@@ -283,21 +288,20 @@ std::vector<uint8_t> RunLengthZlib(std::span<const uint8_t> data, size_t rowByte
   }
   // Every kind of token as one code: a match's length code, extra bits, distance code and
   // extra bits together (at most 48 bits), so that the loop below has no branch.
-  std::array<WideCode, kTokenKinds> tokenCodes{};
-  for (int t = 0; t < 256; ++t)
-    tokenCodes[t] = WideCode{literalCodes[t].bits, literalCodes[t].length};
+  std::array<Code, kTokenKinds> tokenCodes{};
+  for (int t = 0; t < 256; ++t) tokenCodes[t] = literalCodes[t];
   for (int t = 256; t < kTokenKinds; ++t) {
     const LengthSymbol& length = kLengthSymbols[(t & 255) + 3];
     const DistanceSymbol& distance = t >= 512 ? row : one;
-    WideCode c{literalCodes[length.symbol].bits, literalCodes[length.symbol].length};
+    Code c = literalCodes[length.symbol];
     c.Append(length.extra, length.extraBits);
     c.Append(distanceCodes[distance.symbol].bits, distanceCodes[distance.symbol].length);
     c.Append(distance.extra, distance.extraBits);
     tokenCodes[t] = c;
   }
-  for (size_t k = 0; k < tokenCount; ++k) {
+  for (size_t k = 0; k < parse.count; ++k) {
     room();
-    putWide(tokenCodes[tokens[k]]);
+    put(tokenCodes[parse.tokens[k]]);
   }
   room();
   put(literalCodes[256]);  // end of block

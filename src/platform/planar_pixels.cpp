@@ -80,22 +80,29 @@ const VectorUnits& Units() {
   return units;
 }
 
-// The colour numbers of 32 pixels, one per byte, from four bytes of each plane at byte i:
-// each plane's four bytes are spread one to eight bytes and compared with the bit each byte
-// stands for. Inlined into the loops below, the constants stay in registers.
-__attribute__((target("avx2"), always_inline)) inline __m256i Numbers32(
-    const uint8_t* const planes[4], size_t i) {
+// Four bytes of one plane spread one to eight bytes, leftmost pixel first, and the bit each
+// byte then stands for: a pixel's bit is set where (spread & bit) != 0.
+__attribute__((target("avx2"), always_inline)) inline __m256i SpreadPlane(const uint8_t* bytes) {
   const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2,
                                           2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
-  const __m256i bits =
-      _mm256_setr_epi8(-128, 0x40, 0x20, 0x10, 8, 4, 2, 1, -128, 0x40, 0x20, 0x10, 8, 4, 2, 1, -128,
-                       0x40, 0x20, 0x10, 8, 4, 2, 1, -128, 0x40, 0x20, 0x10, 8, 4, 2, 1);
+  uint32_t word;
+  std::memcpy(&word, bytes, 4);
+  return _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(word)), spread);
+}
+__attribute__((target("avx2"), always_inline)) inline __m256i PixelBits() {
+  return _mm256_setr_epi8(-128, 0x40, 0x20, 0x10, 8, 4, 2, 1, -128, 0x40, 0x20, 0x10, 8, 4, 2, 1,
+                          -128, 0x40, 0x20, 0x10, 8, 4, 2, 1, -128, 0x40, 0x20, 0x10, 8, 4, 2, 1);
+}
+
+// The colour numbers of 32 pixels, one per byte, from four bytes of each plane at byte i:
+// each plane's spread bytes compared with their bits. Inlined into the loops below, the
+// constants stay in registers.
+__attribute__((target("avx2"), always_inline)) inline __m256i Numbers32(
+    const uint8_t* const planes[4], size_t i) {
+  const __m256i bits = PixelBits();
   __m256i numbers = _mm256_setzero_si256();
   for (int k = 0; k < 4; ++k) {
-    uint32_t word;
-    std::memcpy(&word, planes[k] + i, 4);
-    const __m256i b = _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(word)), spread);
-    const __m256i lit = _mm256_cmpeq_epi8(_mm256_and_si256(b, bits), bits);
+    const __m256i lit = _mm256_cmpeq_epi8(_mm256_and_si256(SpreadPlane(planes[k] + i), bits), bits);
     numbers = _mm256_or_si256(numbers,
                               _mm256_and_si256(lit, _mm256_set1_epi8(static_cast<char>(1 << k))));
   }
@@ -150,21 +157,15 @@ __attribute__((target("avx2"))) void WideToNumbers(const uint8_t* const planes[4
 __attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void MaskedToRgba(
     const uint8_t* const planes[4], size_t at, size_t count, const uint32_t* colours,
     uint32_t* out) {
-  const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2,
-                                          2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
-  const __m256i bits =
-      _mm256_setr_epi8(-128, 0x40, 0x20, 0x10, 8, 4, 2, 1, -128, 0x40, 0x20, 0x10, 8, 4, 2, 1, -128,
-                       0x40, 0x20, 0x10, 8, 4, 2, 1, -128, 0x40, 0x20, 0x10, 8, 4, 2, 1);
+  const __m256i bits = PixelBits();
   const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colours));
   const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colours + 8));
   for (size_t i = at; i + 4 <= at + count; i += 4, out += 32) {
     __m256i numbers = _mm256_setzero_si256();
     for (int k = 0; k < 4; ++k) {
-      uint32_t word;
-      std::memcpy(&word, planes[k] + i, 4);
-      const __m256i b = _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(word)), spread);
-      numbers = _mm256_mask_add_epi8(numbers, _mm256_test_epi8_mask(b, bits), numbers,
-                                     _mm256_set1_epi8(static_cast<char>(1 << k)));
+      const __mmask32 lit = _mm256_test_epi8_mask(SpreadPlane(planes[k] + i), bits);
+      numbers =
+          _mm256_mask_add_epi8(numbers, lit, numbers, _mm256_set1_epi8(static_cast<char>(1 << k)));
     }
     const __m128i low = _mm256_castsi256_si128(numbers);
     const __m128i high = _mm256_extracti128_si256(numbers, 1);
