@@ -100,6 +100,24 @@ uint32_t Linear(uint16_t segment, uint16_t offset) {
 
 // The register state in which a planar write stores the byte as it is in each enabled
 // plane, so that a row can be moved with one copy per plane.
+// Rows of count bytes packed one after another from rows srcStride apart. The window widths
+// are lengths known when compiling, so each row is a few wide moves in place of a call.
+template <size_t Count>
+void CopyRows(uint8_t* to, const uint8_t* from, int rows, size_t srcStride) {
+  for (int r = 0; r < rows; ++r, to += Count, from += srcStride) std::memcpy(to, from, Count);
+}
+
+void CopyRows(uint8_t* to, const uint8_t* from, size_t count, int rows, size_t srcStride) {
+  switch (count) {
+    case 80:
+      return CopyRows<80>(to, from, rows, srcStride);
+    case 100:
+      return CopyRows<100>(to, from, rows, srcStride);
+    default:
+      for (int r = 0; r < rows; ++r, to += count, from += srcStride) std::memcpy(to, from, count);
+  }
+}
+
 bool PlainPlanarWrites(const VideoCard& v) {
   const uint8_t enabled = v.seq[2] & 0x0F;
   return (v.gc[5] & 3) == 0 && v.gc[3] == 0 && v.gc[8] == 0xFF && (v.gc[1] & enabled) == 0;
@@ -208,6 +226,28 @@ void WriteVideoBlock(Pc& pc, uint16_t segment, uint16_t offset, const uint8_t* s
   }
   for (size_t i = 0; i < count; ++i) {
     WriteVideoByte(pc, segment, static_cast<uint16_t>(offset + i), src[i]);
+  }
+}
+
+void WriteVideoRows(Pc& pc, uint16_t segment, uint16_t offset, const uint8_t* src, size_t count,
+                    int rows, size_t srcStride) {
+  if (rows <= 0 || count == 0) return;
+  VideoCard& v = pc.video;
+  const size_t total = count * static_cast<size_t>(rows);
+  const uint32_t start = Linear(segment, offset);
+  if (offset + total <= 0x10000 && start >= 0xA0000 && start + total <= 0xB0000 && Planar(v) &&
+      PlainPlanarWrites(v)) {
+    const uint32_t at = start - 0xA0000;
+    for (int p = 0; p < 4; ++p) {
+      if (((v.seq[2] >> p) & 1) == 0) continue;
+      CopyRows(&v.planes[p * kPlaneSize + at], src, count, rows, srcStride);
+    }
+    ++v.generation;
+    return;
+  }
+  for (int r = 0; r < rows; ++r) {
+    WriteVideoBlock(pc, segment, static_cast<uint16_t>(offset + r * count),
+                    src + static_cast<size_t>(r) * srcStride, count);
   }
 }
 

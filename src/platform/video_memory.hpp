@@ -23,6 +23,11 @@ void WriteVideoByte(Pc& pc, uint16_t segment, uint16_t offset, uint8_t value);
 // count bytes from src to segment:offset onwards, exactly as count WriteVideoByte calls in
 // a row (the offset wraps within the segment like a string move).
 void WriteVideoBlock(Pc& pc, uint16_t segment, uint16_t offset, const uint8_t* src, size_t count);
+// `rows` rows of count bytes, row r from src + r * srcStride to segment:offset + r * count:
+// exactly as one WriteVideoBlock a row, in order, with one test of the card's state for
+// all of them where the rows land in one piece of planar memory.
+void WriteVideoRows(Pc& pc, uint16_t segment, uint16_t offset, const uint8_t* src, size_t count,
+                    int rows, size_t srcStride);
 // count copies of value, likewise.
 void FillVideoBlock(Pc& pc, uint16_t segment, uint16_t offset, uint8_t value, size_t count);
 

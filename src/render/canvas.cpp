@@ -47,11 +47,38 @@ ScreenGeometry SetScreenGeometry(DisplayKind kind) {
   return g;
 }
 
-void ClearWindowPlane(uint8_t* plane, const ScreenGeometry& g) {
-  uint8_t* row = plane + g.WindowOrigin;
-  for (int y = 0; y < g.WindowHeight; ++y, row += kCanvasRowBytes) {
-    std::memset(row, 0, static_cast<size_t>(g.RowBytes));
+namespace {
+
+// `rows` runs of Width bytes, kCanvasRowBytes apart. A length known when compiling becomes a
+// few wide stores in place of a call.
+template <size_t Width>
+void ClearRuns(uint8_t* run, int rows) {
+  for (int y = 0; y < rows; ++y, run += kCanvasRowBytes) std::memset(run, 0, Width);
+}
+
+void ClearRuns(uint8_t* run, int rows, size_t width) {
+  switch (width) {
+    case 80:  // the VGA, EGA and CGA window
+      return ClearRuns<80>(run, rows);
+    case 100:  // the SVGA window
+      return ClearRuns<100>(run, rows);
+    case 90:  // the Hercules window
+      return ClearRuns<90>(run, rows);
+    case 24:  // the margins beside the window, by the same kinds
+      return ClearRuns<24>(run, rows);
+    case 4:
+      return ClearRuns<4>(run, rows);
+    case 14:
+      return ClearRuns<14>(run, rows);
+    default:
+      for (int y = 0; y < rows; ++y, run += kCanvasRowBytes) std::memset(run, 0, width);
   }
+}
+
+}  // namespace
+
+void ClearWindowPlane(uint8_t* plane, const ScreenGeometry& g) {
+  ClearRuns(plane + g.WindowOrigin, g.WindowHeight, static_cast<size_t>(g.RowBytes));
 }
 
 void ClearCanvas(Canvas& c, const ScreenGeometry& g) {
@@ -69,7 +96,7 @@ void ClearOutsideWindow(Canvas& c, const ScreenGeometry& g) {
   const auto gap = static_cast<size_t>(kCanvasRowBytes - right + left);
   for (uint8_t* p : c.plane) {
     std::memset(p, 0, static_cast<size_t>(top) * kCanvasRowBytes + left);
-    for (int y = top; y < bottom - 1; ++y) std::memset(p + y * kCanvasRowBytes + right, 0, gap);
+    ClearRuns(p + top * kCanvasRowBytes + right, bottom - 1 - top, gap);
     const int tail = (bottom - 1) * kCanvasRowBytes + right;
     std::memset(p + tail, 0, static_cast<size_t>(kPlaneBytes - tail));
   }

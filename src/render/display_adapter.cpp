@@ -152,11 +152,8 @@ void CopyCanvasToScreen(Pc& pc, const Canvas& canvas, const ScreenGeometry& g) {
   // A plane at a time: one map-mask change per plane rather than per row and plane.
   for (int k = 0; k < 4; ++k) {
     SetMapMask(pc, static_cast<uint8_t>(1 << k));
-    for (int r = 0; r < g.WindowHeight; ++r) {
-      const size_t source = g.WindowOrigin + static_cast<size_t>(r) * kCanvasRowBytes;
-      const uint16_t target = static_cast<uint16_t>(r * g.RowBytes);
-      platform::WriteVideoBlock(pc, kPlanarSegment, target, canvas.plane[k] + source, rowBytes);
-    }
+    platform::WriteVideoRows(pc, kPlanarSegment, 0, canvas.plane[k] + g.WindowOrigin, rowBytes,
+                             g.WindowHeight, kCanvasRowBytes);
   }
   FinishBlockCopy(pc);
 }
