@@ -2,7 +2,9 @@
 // windows, and the block helpers against byte-wise writes.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <random>
+#include <vector>
 
 #include "platform/pc.hpp"
 
@@ -123,43 +125,71 @@ TEST_F(PlanarTest, PointerPaintsAndRestoresAPixelInWriteModeTwo) {
   EXPECT_EQ(pc.video.planes, before);
 }
 
+// The same random planes and register state in every Pc given: each register either in
+// the block copy's own state or random, so that every single departure from that state is
+// met on its own as well as in combination; the latches loaded from a random address.
+void RandomPlanarState(std::mt19937& rng, std::initializer_list<Pc*> pcs) {
+  for (Pc* pc : pcs) VideoSetMode(*pc, 0x12);
+  for (size_t i = 0; i < 4 * 1024; ++i) {
+    const uint8_t b = static_cast<uint8_t>(rng());
+    for (Pc* pc : pcs) pc->video.planes[(i / 1024) * kPlaneSize + i % 1024] = b;
+  }
+  auto pick = [&](uint8_t plain, uint8_t mask) {
+    return (rng() & 1) ? plain : static_cast<uint8_t>(rng() & mask);
+  };
+  const uint8_t mapMask = static_cast<uint8_t>(rng() & 0x0F), setReset = pick(0, 0x0F),
+                enable = pick(0, 0x0F), function = pick(0, 0x1F), mode = pick(0, 0x03),
+                bitMask = pick(0xFF, 0xFF);
+  const uint16_t latchAt = static_cast<uint16_t>(rng() % 256);
+  for (Pc* pc : pcs) {
+    MapMask(*pc, mapMask);
+    Gc(*pc, 0, setReset);
+    Gc(*pc, 1, enable);
+    Gc(*pc, 3, function);
+    Gc(*pc, 5, mode);
+    Gc(*pc, 8, bitMask);
+    ReadVideoByte(*pc, 0xA000, latchAt);
+  }
+}
+
 // The block helpers must leave video memory as the same byte writes would, in any register
 // state: compare both ways over random states, latches included.
 TEST(VideoBlock, MatchesByteWritesInAnyRegisterState) {
   std::mt19937 rng(1234);
   for (int round = 0; round < 300; ++round) {
     Pc fast, slow;
-    VideoSetMode(fast, 0x12);
-    VideoSetMode(slow, 0x12);
-    for (size_t i = 0; i < 4 * 256; ++i) {
-      const uint8_t b = static_cast<uint8_t>(rng());
-      fast.video.planes[(i / 256) * kPlaneSize + i % 256] = b;
-      slow.video.planes[(i / 256) * kPlaneSize + i % 256] = b;
-    }
-    // Each register either in the copy's own state or random, so that every single
-    // departure from that state is met on its own as well as in combination.
-    auto pick = [&](uint8_t plain, uint8_t mask) {
-      return (rng() & 1) ? plain : static_cast<uint8_t>(rng() & mask);
-    };
-    const uint8_t mapMask = static_cast<uint8_t>(rng() & 0x0F), setReset = pick(0, 0x0F),
-                  enable = pick(0, 0x0F), function = pick(0, 0x1F), mode = pick(0, 0x03),
-                  bitMask = pick(0xFF, 0xFF);
-    const uint16_t latchAt = static_cast<uint16_t>(rng() % 256);
-    for (Pc* pc : {&fast, &slow}) {
-      MapMask(*pc, mapMask);
-      Gc(*pc, 0, setReset);
-      Gc(*pc, 1, enable);
-      Gc(*pc, 3, function);
-      Gc(*pc, 5, mode);
-      Gc(*pc, 8, bitMask);
-      ReadVideoByte(*pc, 0xA000, latchAt);
-    }
+    RandomPlanarState(rng, {&fast, &slow});
     uint8_t src[64];
     for (uint8_t& b : src) b = static_cast<uint8_t>(rng());
     const uint16_t at = static_cast<uint16_t>(rng() % 192);
     WriteVideoBlock(fast, 0xA000, at, src, sizeof src);
     for (size_t i = 0; i < sizeof src; ++i) {
       WriteVideoByte(slow, 0xA000, static_cast<uint16_t>(at + i), src[i]);
+    }
+    ASSERT_TRUE(fast.video.planes == slow.video.planes) << "round " << round;
+  }
+}
+
+// Rows from a source with a stride of its own, packed one after another on the screen: the
+// window's widths (80 and 100 bytes) and odd ones, in any register state.
+TEST(VideoBlock, RowsMatchByteWritesRowByRow) {
+  std::mt19937 rng(99);
+  constexpr size_t kStride = 104;
+  std::vector<uint8_t> src(kStride * 6);
+  for (int round = 0; round < 300; ++round) {
+    Pc fast, slow;
+    RandomPlanarState(rng, {&fast, &slow});
+    for (uint8_t& b : src) b = static_cast<uint8_t>(rng());
+    const size_t widths[] = {80, 100, 1 + rng() % kStride};
+    const size_t count = widths[round % 3];
+    const int rows = 1 + static_cast<int>(rng() % 6);
+    const uint16_t at = static_cast<uint16_t>(rng() % 256);
+    WriteVideoRows(fast, 0xA000, at, src.data(), count, rows, kStride);
+    for (int r = 0; r < rows; ++r) {
+      for (size_t i = 0; i < count; ++i) {
+        WriteVideoByte(slow, 0xA000, static_cast<uint16_t>(at + r * count + i),
+                       src[r * kStride + i]);
+      }
     }
     ASSERT_TRUE(fast.video.planes == slow.video.planes) << "round " << round;
   }
