@@ -13,12 +13,11 @@ namespace caelorim {
 namespace {
 
 void BM_CopyCanvasToScreenVga(benchmark::State& state) {
-  std::vector<uint8_t> planes[4];
+  std::vector<uint8_t> bytes(kCanvasBytes);
   Canvas canvas;
-  for (int k = 0; k < 4; ++k) {
-    planes[k].assign(kPlaneBytes, static_cast<uint8_t>(0x11 * k));
-    canvas.plane[k] = planes[k].data();
-  }
+  canvas.bytes = bytes.data();
+  for (int k = 0; k < 4; ++k)
+    for (int i = 0; i < kPlaneBytes; ++i) canvas.At(k, i) = static_cast<uint8_t>(0x11 * k);
   const ScreenGeometry g = SetScreenGeometry(DisplayKind::Vga);
   platform::Pc pc;
   SetVideoMode(pc, DisplayKind::Vga, false, 1, {});

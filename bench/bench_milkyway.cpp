@@ -13,7 +13,7 @@ namespace caelorim {
 namespace {
 
 struct Chart {
-  std::vector<uint8_t> planes = std::vector<uint8_t>(4 * kPlaneBytes);
+  std::vector<uint8_t> planes = std::vector<uint8_t>(kCanvasBytes);
   Canvas canvas;
   ColourPen pen;
   PenPoints points;
@@ -22,7 +22,7 @@ struct Chart {
 
   // Looking at (ra, dec) with north up.
   Chart(double raHours, double decDegrees, float zoomFactor) {
-    for (int k = 0; k < 4; ++k) canvas.plane[k] = planes.data() + k * kPlaneBytes;
+    canvas.bytes = planes.data();
     const double a = raHours * M_PI / 12, d = decDegrees * M_PI / 180;
     const auto f = [](double v) { return static_cast<float>(v); };
     const Vec3f dir{f(std::cos(d) * std::cos(a)), f(std::cos(d) * std::sin(a)), f(std::sin(d))};

@@ -18,14 +18,15 @@ namespace {
 // star files when they are found, else random directions in their place.
 struct Chart {
   Program p;
-  std::vector<uint8_t> planes = std::vector<uint8_t>(4 * kPlaneBytes);
+  std::vector<uint8_t> planes = std::vector<uint8_t>(kCanvasBytes);
   std::vector<uint8_t> block8000 = std::vector<uint8_t>(kFirstFileBytes);
   std::vector<uint8_t> block10000 = std::vector<uint8_t>(kSecondFileBytes);
   StarCatalogue catalogue;
 
   explicit Chart(bool singlePlane) {
-    for (int k = 0; k < 4; ++k)
-      p.canvas.plane[k] = planes.data() + (singlePlane ? 3 : k) * kPlaneBytes;
+    p.canvas.bytes = planes.data();
+    if (singlePlane)
+      for (uint8_t& s : p.canvas.slot) s = 3;
     p.canvas.SinglePlane = singlePlane;
     p.geometry = SetScreenGeometry(DisplayKind::Vga);
     p.time = SkyTime{2024, 2, 20, 21, 0.0f};

@@ -85,7 +85,7 @@ void MainLoopPass(Program& p, platform::Pc& pc) {
 void ShutDown(Program& p, platform::Pc& pc) {
   // Nothing may interrupt the way back to the start-up screen.
   platform::SetBreakChecking(pc, false);
-  if (p.canvas.plane[3] != nullptr) {
+  if (p.canvas.bytes != nullptr) {
     ClearCanvas(p.canvas, p.geometry);
     if (p.geometry.WindowWidth != 0) CopyWindowToScreen(p, pc);
   }
@@ -103,7 +103,8 @@ void ShutDown(Program& p, platform::Pc& pc) {
       if (other == block) other = nullptr;
     }
   }
-  for (uint8_t*& plane : p.canvas.plane) plane = nullptr;
+  p.canvas.bytes = nullptr;
+  p.blocks.canvasBytes = {};
 }
 
 int RunProgram(Program& p, platform::Pc& pc, const std::vector<std::string>& args,

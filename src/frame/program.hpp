@@ -2,6 +2,7 @@
 // The program's records, owned in one aggregate instead of globals. Each record keeps the
 // name the routines know it by; routines take only the records they use.
 #include <cstdint>
+#include <vector>
 
 #include "astro/bodies.hpp"
 #include "astro/pointing.hpp"
@@ -43,10 +44,13 @@ struct DisplayState {
 };
 
 // The DOS memory blocks the program holds from start-up to shut-down. In single-plane mode
-// the four plane entries name plane 3's block.
+// the four plane entries name plane 3's block. The plane blocks stand for the canvas's
+// memory, so that memory runs short where it always did; the canvas's bytes themselves are
+// kept interleaved in `canvasBytes`, which a plane-by-plane block cannot hold.
 struct MemoryBlocks {
   uint8_t* plane[4] = {nullptr, nullptr, nullptr, nullptr};
   uint8_t* extension[2] = {nullptr, nullptr};  // SKY8000.DAT, SKY10000.DAT
+  std::vector<uint8_t> canvasBytes;
 };
 
 struct Program {

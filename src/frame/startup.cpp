@@ -41,7 +41,9 @@ bool AllocateCanvas(Program& p, platform::Pc& pc) {
     }
   }
   if (shared) b.plane[0] = b.plane[1] = b.plane[2] = b.plane[3];
-  for (int k = 0; k < 4; ++k) p.canvas.plane[k] = b.plane[k];
+  b.canvasBytes.assign(kCanvasBytes, 0);
+  p.canvas.bytes = b.canvasBytes.data();
+  for (int k = 0; k < 4; ++k) p.canvas.slot[k] = static_cast<uint8_t>(shared ? 3 : k);
   return true;
 }
 

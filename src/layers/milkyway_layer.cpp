@@ -66,7 +66,7 @@ void DrawMilkyWay(const DrawContext& d, int milkyWay) {
   pen.Set[0] = 1;
   FillFromSeeds(c, pen, basis, g, d.inflate, seeds, kFaintSeedFirst, kFaintSeedEnd);
   basis.MinDepth = 0;
-  ClearWindowPlane(c.plane[0], g);
+  ClearWindowPlane(c, 0, g);
 
   // The pen no longer holds the roles of the colour it names: make the next selection set
   // them afresh, whatever colour it asks for.

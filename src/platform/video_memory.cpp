@@ -251,6 +251,19 @@ void WriteVideoRows(Pc& pc, uint16_t segment, uint16_t offset, const uint8_t* sr
   }
 }
 
+bool DirectPlanes(Pc& pc, uint16_t segment, uint16_t offset, size_t count, uint8_t* planes[4]) {
+  VideoCard& v = pc.video;
+  const uint32_t start = Linear(segment, offset);
+  if (count == 0 || offset + count > 0x10000 || start < 0xA0000 || start + count > 0xB0000 ||
+      !Planar(v) || (v.seq[2] & 0x0F) != 0x0F || !PlainPlanarWrites(v)) {
+    return false;
+  }
+  const uint32_t at = start - 0xA0000;
+  for (int p = 0; p < 4; ++p) planes[p] = &v.planes[p * kPlaneSize + at];
+  ++v.generation;
+  return true;
+}
+
 void FillVideoBlock(Pc& pc, uint16_t segment, uint16_t offset, uint8_t value, size_t count) {
   uint8_t chunk[256];
   std::memset(chunk, value, sizeof chunk);

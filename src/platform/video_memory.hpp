@@ -28,6 +28,11 @@ void WriteVideoBlock(Pc& pc, uint16_t segment, uint16_t offset, const uint8_t* s
 // all of them where the rows land in one piece of planar memory.
 void WriteVideoRows(Pc& pc, uint16_t segment, uint16_t offset, const uint8_t* src, size_t count,
                     int rows, size_t srcStride);
+// Where count bytes from segment:offset on are planar memory that a write would store
+// unchanged in all four planes (the map mask enabling all four, plain writes): the four
+// planes' bytes there, for the caller to fill as four blocks of writes would, and true.
+// Otherwise false, and nothing is touched.
+bool DirectPlanes(Pc& pc, uint16_t segment, uint16_t offset, size_t count, uint8_t* planes[4]);
 // count copies of value, likewise.
 void FillVideoBlock(Pc& pc, uint16_t segment, uint16_t offset, uint8_t value, size_t count);
 

@@ -1,5 +1,7 @@
 #include "print/print_canvas.hpp"
 
+#include <vector>
+
 namespace caelorim {
 
 namespace {
@@ -84,7 +86,10 @@ void PrintCanvas(int type, const Canvas& c, const ScreenGeometry& g, bool lineFe
   const bool dotMatrix = type == kPrinterNinePin || type == kPrinterTwentyFourPin;
   if (dotMatrix && !WindowFits(g, kDotMatrixColumns, kDotMatrixLines)) return;
   if (type == kPrinterLaser && !WindowFits(g, 8 * kLaserRowBytes, kLaserRows / 8)) return;
-  const uint8_t* window = c.plane[3] + g.WindowOrigin;
+  // Plane 3 as a plane of its own, rows kCanvasRowBytes apart, as the printer reads it.
+  std::vector<uint8_t> plane(kPlaneBytes);
+  CopyPlaneRows(c, 3, 0, kCanvasRowBytes, kCanvasHeight, plane.data());
+  const uint8_t* window = plane.data() + g.WindowOrigin;
   switch (type) {
     case kPrinterNinePin:
       SendPrinterString(link, kStartNinePin);

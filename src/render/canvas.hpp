@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 namespace caelorim {
 
@@ -11,12 +12,23 @@ inline constexpr int kCanvasRowBytes = 104;
 inline constexpr int kPlaneBytes = kCanvasRowBytes * kCanvasHeight;  // 64,896 = 4056 paragraphs
 inline constexpr int kStripFirstRow = 616;
 
-// The off-screen chart: four bit planes, plane k carrying colour bit 2^k. The plane
-// pointers name memory blocks owned by the DOS memory service; in single-plane mode all
-// four name plane 3's block.
+// The off-screen chart: four bit planes, plane k carrying colour bit 2^k. The planes are
+// kept interleaved, so that the four bytes holding the same eight pixels share a cache
+// line: plane k's byte at offset o (row * kCanvasRowBytes + byte column) is
+// bytes[kPlaneStride * o + slot[k]]. A steep line or a star then touches one line of
+// memory a pixel rather than four. In single-plane mode, when memory held only one plane,
+// all four planes are that one: every slot is 3.
+inline constexpr int kPlaneStride = 4;
+inline constexpr int kCanvasBytes = kPlaneStride * kPlaneBytes;
+
 struct Canvas {
-  uint8_t* plane[4] = {nullptr, nullptr, nullptr, nullptr};
+  uint8_t* bytes = nullptr;  // kCanvasBytes, owned by the program
+  uint8_t slot[4] = {0, 1, 2, 3};
   bool SinglePlane = false;
+
+  uint8_t& At(int plane, int offset) const { return bytes[kPlaneStride * offset + slot[plane]]; }
+  // Plane k's first byte; its bytes follow kPlaneStride apart.
+  uint8_t* Plane(int plane) const { return bytes + slot[plane]; }
 };
 
 // The visible window of the canvas and the projection centre for one display kind.
@@ -40,7 +52,8 @@ struct ColourPen {
 };
 
 ScreenGeometry SetScreenGeometry(DisplayKind kind);
-void ClearWindowPlane(uint8_t* plane, const ScreenGeometry& g);
+// Zeroes one plane's bytes in the window.
+void ClearWindowPlane(Canvas& c, int plane, const ScreenGeometry& g);
 void ClearCanvas(Canvas& c, const ScreenGeometry& g);
 // Zeroes every plane around the window: the rows above and below it and the margins beside
 // it, the text strip included.
@@ -49,54 +62,71 @@ void ClearStrip(Canvas& c);
 void CopyStripToCanvas(Canvas& c, const ScreenGeometry& g, int x, int y, int widthBytes);
 void DrawCanvasFrame(Canvas& c);
 void SelectColour(ColourPen& pen, const Canvas& c, int colour);
+// `rows` rows of `width` bytes of one plane, from offset `origin` on (rows kCanvasRowBytes
+// apart), packed one row after another into out.
+void CopyPlaneRows(const Canvas& c, int plane, int origin, int width, int rows, uint8_t* out);
+// The same for all four planes at once, plane k into out[k].
+void CopyPlanesRows(const Canvas& c, int origin, int width, int rows, uint8_t* const out[4]);
 
-// The pen's planes as plain pointers, taken once per shape. Byte writes may alias any
-// object, so writes through the canvas would otherwise make the compiler read the pen and
-// the plane table again after every byte; these copies stay in registers.
-struct PenPlanes {
-  uint8_t *set0, *set1, *set2, *set3, *clear0, *clear1, *clear2;
+// What a run of plane writes does to a pixel group's four plane bytes, which lie side by
+// side: the last write naming a slot decides whether its bits are set, cleared or left.
+// Applied to a group at the bits of a mask, it is one read-modify-write of the group's word.
+struct GroupWrite {
+  uint32_t sets = 0, clears = 0;  // FFh in the byte of each slot set or cleared
 
-  PenPlanes(const Canvas& c, const ColourPen& pen)
-      : set0(c.plane[pen.Set[0]]),
-        set1(c.plane[pen.Set[1]]),
-        set2(c.plane[pen.Set[2]]),
-        set3(c.plane[pen.Set[3]]),
-        clear0(c.plane[pen.Clear[0]]),
-        clear1(c.plane[pen.Clear[1]]),
-        clear2(c.plane[pen.Clear[2]]) {}
-
-  // Set planes ORed, clear planes cleared, set0 last so that a plane named in both lists
-  // (colour 15, single plane) ends up set.
-  void Write(int offset, uint8_t m) const {
-    const auto keep = static_cast<uint8_t>(~m);
-    set1[offset] |= m;
-    set2[offset] |= m;
-    set3[offset] |= m;
-    clear0[offset] &= keep;
-    clear1[offset] &= keep;
-    clear2[offset] &= keep;
-    set0[offset] |= m;
+  void Step(int slot, bool set) {
+    uint8_t one[4] = {0, 0, 0, 0};
+    one[slot & 3] = 0xFF;
+    uint32_t lane;
+    std::memcpy(&lane, one, 4);
+    sets = set ? sets | lane : sets & ~lane;
+    clears = set ? clears & ~lane : clears | lane;
   }
+
+  void Apply(uint8_t* bytes, int offset, uint8_t mask) const {
+    const uint32_t lanes = mask * 0x01010101u;
+    uint8_t* at = bytes + kPlaneStride * offset;
+    uint32_t w;
+    std::memcpy(&w, at, 4);
+    w = (w & ~(lanes & clears)) | (lanes & sets);
+    std::memcpy(at, &w, 4);
+  }
+};
+
+// What the pen does to a pixel: the set planes ORed, the clear planes cleared, in the order
+// set1, set2, set3, clear0, clear1, clear2, set0, so that a plane named in both lists
+// (colour 15, single plane) ends up set. Taken once per shape.
+struct PenPlanes {
+  uint8_t* bytes;
+  GroupWrite write;
+
+  PenPlanes(const Canvas& c, const ColourPen& pen) : bytes(c.bytes) {
+    for (int i = 1; i < 4; ++i) write.Step(c.slot[pen.Set[i] & 3], true);
+    for (const uint8_t plane : pen.Clear) write.Step(c.slot[plane & 3], false);
+    write.Step(c.slot[pen.Set[0] & 3], true);
+  }
+
+  void Write(int offset, uint8_t m) const { write.Apply(bytes, offset, m); }
 };
 
 // One pixel in the pen's colour; the caller keeps (x, y) inside the canvas.
 inline void PutPixel(Canvas& c, const ColourPen& pen, int x, int y) {
   const int b = y * kCanvasRowBytes + (x >> 3);
   const uint8_t m = static_cast<uint8_t>(0x80u >> (x & 7));
-  c.plane[pen.Set[1]][b] |= m;
-  c.plane[pen.Set[2]][b] |= m;
-  c.plane[pen.Set[3]][b] |= m;
-  c.plane[pen.Clear[0]][b] &= static_cast<uint8_t>(~m);
-  c.plane[pen.Clear[1]][b] &= static_cast<uint8_t>(~m);
-  c.plane[pen.Clear[2]][b] &= static_cast<uint8_t>(~m);
+  c.At(pen.Set[1], b) |= m;
+  c.At(pen.Set[2], b) |= m;
+  c.At(pen.Set[3], b) |= m;
+  c.At(pen.Clear[0], b) &= static_cast<uint8_t>(~m);
+  c.At(pen.Clear[1], b) &= static_cast<uint8_t>(~m);
+  c.At(pen.Clear[2], b) &= static_cast<uint8_t>(~m);
   // Set0 last: a plane named in both lists (colour 15, single plane) ends up set.
-  c.plane[pen.Set[0]][b] |= m;
+  c.At(pen.Set[0], b) |= m;
 }
 
 inline bool TestPixel(const Canvas& c, int x, int y) {
   const int b = y * kCanvasRowBytes + (x >> 3);
   const uint8_t m = static_cast<uint8_t>(0x80u >> (x & 7));
-  return ((c.plane[0][b] | c.plane[1][b] | c.plane[2][b] | c.plane[3][b]) & m) != 0;
+  return ((c.At(0, b) | c.At(1, b) | c.At(2, b) | c.At(3, b)) & m) != 0;
 }
 
 // The colour index (0..15) of a canvas pixel, for tests and the printer.

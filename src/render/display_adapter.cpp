@@ -1,6 +1,8 @@
 #include "render/display_adapter.hpp"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/pc.hpp"
 
@@ -149,25 +151,40 @@ void RestoreVideoMode(Pc& pc, uint8_t startVideoMode) {
 void CopyCanvasToScreen(Pc& pc, const Canvas& canvas, const ScreenGeometry& g) {
   PrepareBlockCopy(pc);
   const size_t rowBytes = static_cast<size_t>(g.RowBytes);
+  const size_t planeBytes = rowBytes * static_cast<size_t>(std::max<int>(g.WindowHeight, 0));
+  // Plain writes through all four planes: the canvas's planes go straight into them, as a
+  // plane-by-plane copy would leave them.
+  SetMapMask(pc, 0x0F);
+  uint8_t* video[4];
+  if (platform::DirectPlanes(pc, kPlanarSegment, 0, planeBytes, video)) {
+    CopyPlanesRows(canvas, g.WindowOrigin, g.RowBytes, g.WindowHeight, video);
+    FinishBlockCopy(pc);
+    return;
+  }
+  // Left uninitialised: every byte is written before it is read.
+  const std::unique_ptr<uint8_t[]> planes(new uint8_t[4 * planeBytes]);
+  uint8_t* const plane[4] = {planes.get(), planes.get() + planeBytes, planes.get() + 2 * planeBytes,
+                             planes.get() + 3 * planeBytes};
+  CopyPlanesRows(canvas, g.WindowOrigin, g.RowBytes, g.WindowHeight, plane);
   // A plane at a time: one map-mask change per plane rather than per row and plane.
   for (int k = 0; k < 4; ++k) {
     SetMapMask(pc, static_cast<uint8_t>(1 << k));
-    platform::WriteVideoRows(pc, kPlanarSegment, 0, canvas.plane[k] + g.WindowOrigin, rowBytes,
-                             g.WindowHeight, kCanvasRowBytes);
+    platform::WriteVideoRows(pc, kPlanarSegment, 0, plane[k], rowBytes, g.WindowHeight, rowBytes);
   }
   FinishBlockCopy(pc);
 }
 
 void CopyPlaneToScreen(Pc& pc, const Canvas& canvas, const ScreenGeometry& g, DisplayKind kind) {
-  const uint8_t* plane = canvas.plane[3];
   const size_t rowBytes = static_cast<size_t>(g.RowBytes);
+  std::vector<uint8_t> window(rowBytes * static_cast<size_t>(std::max<int>(g.WindowHeight, 0)));
+  CopyPlaneRows(canvas, 3, g.WindowOrigin, g.RowBytes, g.WindowHeight, window.data());
   if (IsPlanar(kind)) {
     SetGraphics(pc, 8, 0xFF);
     SetGraphics(pc, 1, 0x00);
     SetGraphics(pc, 3, 0x00);
   }
   for (int r = 0; r < g.WindowHeight; ++r) {
-    const uint8_t* source = plane + g.WindowOrigin + static_cast<size_t>(r) * kCanvasRowBytes;
+    const uint8_t* source = window.data() + static_cast<size_t>(r) * rowBytes;
     if (kind == DisplayKind::Cga) {
       platform::WriteVideoBlock(pc, kCgaSegment, CgaRow(r), source, rowBytes);
     } else if (kind == DisplayKind::Hercules) {
@@ -187,22 +204,28 @@ void CopyStripToScreen(Pc& pc, Canvas& canvas, const ScreenGeometry& g, DisplayK
   const size_t width = std::min(static_cast<size_t>(std::max(widthBytes, 0)), room);
   if (x >= 0 && y >= 0 && width > 0) {
     const int column = x / 8;
+    // The strip's eight rows of each plane, packed: strip[k] + i * width is row i of plane k.
+    std::vector<uint8_t> strip[4];
+    for (int k = 0; k < 4; ++k) {
+      strip[k].resize(8 * width);
+      CopyPlaneRows(canvas, k, g.StripOrigin, static_cast<int>(width), 8, strip[k].data());
+    }
     if (IsPlanar(kind)) PrepareBlockCopy(pc);
     for (int i = 0; i < 8; ++i) {
-      const size_t source = g.StripOrigin + static_cast<size_t>(i) * kCanvasRowBytes;
+      const size_t source = static_cast<size_t>(i) * width;
       const int row = y + i;
       if (kind == DisplayKind::Cga) {
         platform::WriteVideoBlock(pc, kCgaSegment, static_cast<uint16_t>(CgaRow(row) + column),
-                                  canvas.plane[0] + source, width);
+                                  strip[0].data() + source, width);
       } else if (kind == DisplayKind::Hercules) {
         platform::WriteVideoBlock(pc, kHerculesSegment,
                                   static_cast<uint16_t>(HerculesRow(row) + column),
-                                  canvas.plane[0] + source, width);
+                                  strip[0].data() + source, width);
       } else {
         const uint16_t target = static_cast<uint16_t>(row * g.RowBytes + column);
         for (int k = 0; k < 4; ++k) {
           SetMapMask(pc, static_cast<uint8_t>(1 << k));
-          platform::WriteVideoBlock(pc, kPlanarSegment, target, canvas.plane[k] + source, width);
+          platform::WriteVideoBlock(pc, kPlanarSegment, target, strip[k].data() + source, width);
         }
       }
     }

@@ -4,6 +4,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 #include "render/projection.hpp"
@@ -13,12 +16,31 @@ namespace caelorim {
 namespace {
 
 // The two planes of a fill: the one it sets and the one that bounds it (they may be one
-// block in single-plane mode).
+// plane in single-plane mode). Their bytes lie kPlaneStride apart, each plane in its own
+// slot of the canvas's groups of four.
 struct FillPlanes {
   uint8_t* fill;
   const uint8_t* bound;
+  const uint8_t* groups;  // the canvas's bytes: the groups of four, offset 0 first
+#if defined(__x86_64__)
+  __m128i toFill, toBound;  // the shifts that bring each plane's byte of a group low
+#endif
 
-  uint8_t Closed(int offset) const { return static_cast<uint8_t>(fill[offset] | bound[offset]); }
+  FillPlanes(const Canvas& c, int fillPlane, int boundPlane)
+      : fill(c.Plane(fillPlane)),
+        bound(c.Plane(boundPlane)),
+        groups(c.bytes)
+#if defined(__x86_64__)
+        ,
+        toFill(_mm_cvtsi32_si128(8 * c.slot[fillPlane])),
+        toBound(_mm_cvtsi32_si128(8 * c.slot[boundPlane]))
+#endif
+  {
+  }
+
+  uint8_t Closed(int offset) const {
+    return static_cast<uint8_t>(fill[kPlaneStride * offset] | bound[kPlaneStride * offset]);
+  }
 
   bool IsOpen(int x, int y) const {
     if (x < 0 || x >= kCanvasWidth || y < 0 || y >= kCanvasHeight) return false;
@@ -29,14 +51,26 @@ struct FillPlanes {
   // bytes within the row. Rows are searched a word at a time: the Milky Way's regions span
   // most of the canvas.
   uint64_t Closed64(int offset) const {
-    uint64_t a, b;
-    std::memcpy(&a, fill + offset, 8);
-    std::memcpy(&b, bound + offset, 8);
-    return byteswap(a | b);
-  }
-  static uint64_t byteswap(uint64_t v) {
-    if constexpr (std::endian::native == std::endian::little) return __builtin_bswap64(v);
-    return v;
+#if defined(__x86_64__)
+    // The eight groups' words: each shifted so that its fill byte and its bound byte land
+    // low, ORed, and the low bytes packed into eight bytes, offset order.
+    const uint8_t* at = groups + kPlaneStride * offset;
+    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16));
+    const __m128i low = _mm_set1_epi32(0xFF);
+    const __m128i a = _mm_and_si128(
+        _mm_or_si128(_mm_srl_epi32(first, toFill), _mm_srl_epi32(first, toBound)), low);
+    const __m128i b = _mm_and_si128(
+        _mm_or_si128(_mm_srl_epi32(second, toFill), _mm_srl_epi32(second, toBound)), low);
+    const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_setzero_si128());
+    const auto bytes = static_cast<uint64_t>(_mm_cvtsi128_si64(packed));
+    if constexpr (std::endian::native == std::endian::little) return __builtin_bswap64(bytes);
+    return bytes;
+#else
+    uint64_t word = 0;
+    for (int i = 0; i < 8; ++i) word = (word << 8) | Closed(offset + i);
+    return word;
+#endif
   }
 
   // The leftmost pixel of the open run that ends at x - 1 (x itself when x - 1 is closed).
@@ -107,17 +141,17 @@ struct FillPlanes {
 
   // Pixels l..r of row y in the fill plane: partial bytes at the ends, whole bytes between.
   void SetSpan(int l, int r, int y) {
-    uint8_t* row = fill + y * kCanvasRowBytes;
+    uint8_t* row = fill + kPlaneStride * y * kCanvasRowBytes;
     const int first = l >> 3, last = r >> 3;
     const auto head = static_cast<uint8_t>(0xFFu >> (l & 7));
     const auto tail = static_cast<uint8_t>(0xFF00u >> ((r & 7) + 1));
     if (first == last) {
-      row[first] |= static_cast<uint8_t>(head & tail);
+      row[kPlaneStride * first] |= static_cast<uint8_t>(head & tail);
       return;
     }
-    row[first] |= head;
-    std::fill(row + first + 1, row + last, uint8_t{0xFF});
-    row[last] |= tail;
+    row[kPlaneStride * first] |= head;
+    for (int b = first + 1; b < last; ++b) row[kPlaneStride * b] = 0xFF;
+    row[kPlaneStride * last] |= tail;
   }
 };
 
@@ -135,7 +169,7 @@ struct SpanStep {
 // the order the recursive form would: a tall or winding region nests thousands of spans.
 int FloodFill(Canvas& c, const ColourPen& pen, int x, int y, int dir, int pl, int pr) {
   if (x < 0 || x >= kCanvasWidth || y < 0 || y >= kCanvasHeight) return x;
-  FillPlanes f{c.plane[pen.Set[0]], c.plane[pen.Clear[0]]};
+  FillPlanes f(c, pen.Set[0], pen.Clear[0]);
   std::vector<SpanStep> stack;
   stack.reserve(512);
 

@@ -29,54 +29,28 @@ struct ArrayReader {
   SkyVector operator()(int i) const { return SkyVector{base[i].X, base[i].Y, base[i].Z}; }
 };
 
-// The run's pen as what it does to each distinct plane block. A star pixel is written as
-// clear plane 3, set Pen1, clear plane 2, set Pen2, clear plane 1, set Pen3, clear plane 0,
-// set Pen4; following those eight steps once per run (on a bit that starts 0 and one that
-// starts 1) leaves, per block, a plain set, a plain clear or no change, so each pixel costs
-// one operation per block and no branch on the colour. With all planes one block (single
-// plane) the last set wins, as it does step by step.
+// The run's pen as what it does to each plane. A star pixel is written as clear plane 3, set
+// Pen1, clear plane 2, set Pen2, clear plane 1, set Pen3, clear plane 0, set Pen4; following
+// those eight steps once per run leaves, per plane slot, a plain set, a plain clear or no
+// change. The four planes' bytes for a pixel lie side by side, so a pixel is one
+// read-modify-write of their word, with no branch on the colour. With all planes one slot
+// (single plane) the last step naming it wins, as it does step by step.
 struct PlaneWriter {
-  // Per plane slot: the block, and whether the run sets (0xFF) or clears (0xFF in
-  // `clears`) its bit there; a slot naming a block already handled does nothing.
-  uint8_t* block[4];
-  uint8_t sets[4] = {0, 0, 0, 0};
-  uint8_t clears[4] = {0, 0, 0, 0};
+  uint8_t* bytes;
+  GroupWrite write;
 
-  PlaneWriter(Canvas& c, StarPen pen) {
-    struct Step {
-      uint8_t* plane;
-      bool set;
-    };
-    const Step steps[8] = {{c.plane[3], false}, {c.plane[pen.Pen1 & 3], true},
-                           {c.plane[2], false}, {c.plane[pen.Pen2 & 3], true},
-                           {c.plane[1], false}, {c.plane[pen.Pen3 & 3], true},
-                           {c.plane[0], false}, {c.plane[pen.Pen4 & 3], true}};
+  PlaneWriter(Canvas& c, StarPen pen) : bytes(c.bytes) {
+    const uint8_t sets[4] = {pen.Pen1, pen.Pen2, pen.Pen3, pen.Pen4};
     for (int k = 0; k < 4; ++k) {
-      block[k] = c.plane[k];
-      bool seen = false;
-      for (int j = 0; j < k; ++j) seen |= c.plane[j] == block[k];
-      if (seen) continue;
-      bool touched = false, set = false;
-      for (const Step& st : steps) {
-        if (st.plane != block[k]) continue;
-        touched = true;
-        set = st.set;
-      }
-      if (touched) (set ? sets[k] : clears[k]) = 0xFF;
+      write.Step(c.slot[3 - k], false);
+      write.Step(c.slot[sets[k] & 3], true);
     }
   }
 
-  void Prefetch(int byte) const {
-    for (uint8_t* plane : block) __builtin_prefetch(plane + byte, 1);
-  }
+  void Prefetch(int byte) const { __builtin_prefetch(bytes + kPlaneStride * byte, 1); }
 
-  // Four fixed read-modify-writes; a zero mask leaves the canvas as it was.
-  void Write(int byte, uint8_t mask) const {
-    for (int k = 0; k < 4; ++k) {
-      uint8_t& b = block[k][byte];
-      b = static_cast<uint8_t>((b & ~(mask & clears[k])) | (mask & sets[k]));
-    }
-  }
+  // A zero mask leaves the pixel's bytes as they were.
+  void Write(int byte, uint8_t mask) const { write.Apply(bytes, byte, mask); }
 };
 
 template <bool Inflate, typename Reader>

@@ -1,35 +1,35 @@
 #include "ui/text_glyph.hpp"
 
+#include <cstring>
+
 namespace caelorim {
 
 namespace {
 
-// The canvas planes and the pen's set planes, taken once per glyph into locals that the
-// byte writes cannot alias (see PenPlanes).
+// A glyph cell on the four plane bytes of each group it covers, which lie side by side: the
+// cell's pixels cleared in every plane, then the glyph's ink set in the pen's set planes.
+// Worked out per slot once per glyph, a cell byte is one read-modify-write of the group's
+// word. With all planes one slot (single plane), that slot is cleared and then inked, as
+// the steps do one by one.
 struct GlyphPen {
-  uint8_t *plane0, *plane1, *plane2, *plane3, *set0, *set1, *set2, *set3;
+  uint8_t* bytes;
+  uint32_t planes = 0;  // FFh in the byte of each slot a plane names
+  uint32_t inked = 0;   // FFh in the byte of each slot a set plane names
 
-  GlyphPen(const Canvas& c, const ColourPen& pen)
-      : plane0(c.plane[0]),
-        plane1(c.plane[1]),
-        plane2(c.plane[2]),
-        plane3(c.plane[3]),
-        set0(c.plane[pen.Set[0]]),
-        set1(c.plane[pen.Set[1]]),
-        set2(c.plane[pen.Set[2]]),
-        set3(c.plane[pen.Set[3]]) {}
+  GlyphPen(const Canvas& c, const ColourPen& pen) : bytes(c.bytes) {
+    uint8_t all[4] = {0, 0, 0, 0}, ink[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) all[c.slot[k]] = 0xFF;
+    for (const uint8_t set : pen.Set) ink[c.slot[set & 3]] = 0xFF;
+    std::memcpy(&planes, all, 4);
+    std::memcpy(&inked, ink, 4);
+  }
 
-  // The cell's pixels cleared in every plane, then the ink set in the pen's.
   void Paint(int offset, uint8_t cell, uint8_t ink) const {
-    const auto keep = static_cast<uint8_t>(~cell);
-    plane0[offset] &= keep;
-    plane1[offset] &= keep;
-    plane2[offset] &= keep;
-    plane3[offset] &= keep;
-    set0[offset] |= ink;
-    set1[offset] |= ink;
-    set2[offset] |= ink;
-    set3[offset] |= ink;
+    uint8_t* at = bytes + kPlaneStride * offset;
+    uint32_t w;
+    std::memcpy(&w, at, 4);
+    w = (w & ~((cell * 0x01010101u) & planes)) | ((ink * 0x01010101u) & inked);
+    std::memcpy(at, &w, 4);
   }
 };
 

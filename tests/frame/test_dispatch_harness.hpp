@@ -25,12 +25,12 @@ inline platform::PcOptions OptionsFor(platform::CardType card) {
 struct Harness {
   platform::Pc pc;
   Program p;
-  std::vector<uint8_t> planes = std::vector<uint8_t>(4 * kPlaneBytes);
+  std::vector<uint8_t> planes = std::vector<uint8_t>(kCanvasBytes);
 
   explicit Harness(DisplayKind kind = DisplayKind::Vga,
                    platform::CardType card = platform::CardType::Vga)
       : pc(OptionsFor(card)) {
-    for (int i = 0; i < 4; ++i) p.canvas.plane[i] = planes.data() + i * kPlaneBytes;
+    p.canvas.bytes = planes.data();
     p.display.Kind = kind;
     p.geometry = SetScreenGeometry(kind);
     SelectColour(p.pen, p.canvas, p.settings.TextColour);

@@ -1,8 +1,7 @@
 #pragma once
-// A canvas whose four planes sit between guard bytes, for the horizon and label tests: a
-// write outside the planes shows up in the guards even without the address sanitizer.
+// A canvas that sits between guard bytes, for the horizon and label tests: a write outside
+// the canvas shows up in the guards even without the address sanitizer.
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -15,30 +14,23 @@ namespace caelorim::testing {
 struct GuardedCanvas {
   static constexpr int kGuard = 512;
   static constexpr uint8_t kGuardByte = 0xA5;
-  std::array<std::vector<uint8_t>, 4> store;
+  std::vector<uint8_t> store = std::vector<uint8_t>(kCanvasBytes + 2 * kGuard, kGuardByte);
   Canvas canvas;
   ColourPen pen;
   PenPoints at;
   ScreenGeometry geometry;
 
   explicit GuardedCanvas(DisplayKind kind = DisplayKind::Vga) : geometry(SetScreenGeometry(kind)) {
-    for (int k = 0; k < 4; ++k) {
-      store[k].assign(kPlaneBytes + 2 * kGuard, kGuardByte);
-      std::fill(store[k].begin() + kGuard, store[k].end() - kGuard, 0);
-      canvas.plane[k] = store[k].data() + kGuard;
-    }
+    std::fill(store.begin() + kGuard, store.end() - kGuard, 0);
+    canvas.bytes = store.data() + kGuard;
   }
   bool GuardsIntact() const {
-    for (const auto& s : store) {
-      for (int i = 0; i < kGuard; ++i) {
-        if (s[i] != kGuardByte || s[s.size() - 1 - i] != kGuardByte) return false;
-      }
+    for (int i = 0; i < kGuard; ++i) {
+      if (store[i] != kGuardByte || store[store.size() - 1 - i] != kGuardByte) return false;
     }
     return true;
   }
-  void Clear() {
-    for (auto& s : store) std::fill(s.begin() + kGuard, s.end() - kGuard, 0);
-  }
+  void Clear() { std::fill(store.begin() + kGuard, store.end() - kGuard, 0); }
   int Colour(int x, int y) const { return PixelColour(canvas, x, y); }
   int LitCount() const {
     int n = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// A four-plane canvas, a pen and a view for the layer tests. The view looks at a right
-// ascension and declination with north up, at a zoom factor (1.0 is Zoom 10).
+// A canvas, a pen and a view for the layer tests. The view looks at a right ascension and
+// declination with north up, at a zoom factor (1.0 is Zoom 10).
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -28,7 +28,7 @@ inline SkyVector Sky(const Vec3f& v) {
 }
 
 struct LayerCanvas {
-  std::array<std::vector<uint8_t>, 4> store;
+  std::vector<uint8_t> store = std::vector<uint8_t>(kCanvasBytes, 0);
   Canvas canvas;
   ColourPen pen;
   ScreenGeometry geometry;
@@ -40,8 +40,9 @@ struct LayerCanvas {
 
   explicit LayerCanvas(DisplayKind kind = DisplayKind::Vga, bool singlePlane = false)
       : geometry(SetScreenGeometry(kind)), kind(kind) {
-    for (auto& plane : store) plane.assign(kPlaneBytes, 0);
-    for (int k = 0; k < 4; ++k) canvas.plane[k] = store[singlePlane ? 3 : k].data();
+    canvas.bytes = store.data();
+    if (singlePlane)
+      for (uint8_t& s : canvas.slot) s = 3;
     canvas.SinglePlane = singlePlane;
   }
 
@@ -61,7 +62,14 @@ struct LayerCanvas {
   }
 
   bool Bit(int plane, int x, int y) const {
-    return (canvas.plane[plane][y * kCanvasRowBytes + (x >> 3)] & (0x80u >> (x & 7))) != 0;
+    return (canvas.At(plane, y * kCanvasRowBytes + (x >> 3)) & (0x80u >> (x & 7))) != 0;
+  }
+  // The bytes of one slot of the buffer, offset by offset: plane s while every plane has its
+  // own slot.
+  std::vector<uint8_t> SlotBytes(int s) const {
+    std::vector<uint8_t> bytes(kPlaneBytes);
+    for (int i = 0; i < kPlaneBytes; ++i) bytes[i] = store[kPlaneStride * i + s];
+    return bytes;
   }
   bool InWindow(int x, int y) const {
     return x >= geometry.WindowLeft && x < geometry.WindowLeft + geometry.WindowWidth &&

@@ -1,6 +1,6 @@
 #pragma once
-// A canvas whose four planes sit between guard bands, so that a write outside the canvas is
-// seen without the sanitizer, and a view aimed at a point of the sky.
+// A canvas that sits between guard bands, so that a write outside the canvas is seen
+// without the sanitizer, and a view aimed at a point of the sky.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -33,7 +33,7 @@ inline ViewBasis Toward(double raHours, double decDegrees, float zoom) {
 struct LayerSky {
   static constexpr int kGuard = 2048;
   static constexpr uint8_t kGuardByte = 0xA5;
-  std::vector<uint8_t> store = std::vector<uint8_t>(4 * (kPlaneBytes + 2 * kGuard), kGuardByte);
+  std::vector<uint8_t> store = std::vector<uint8_t>(kCanvasBytes + 2 * kGuard, kGuardByte);
   Canvas canvas;
   ColourPen pen;
   PenPoints at;
@@ -42,10 +42,8 @@ struct LayerSky {
   bool inflate = false;
 
   explicit LayerSky(DisplayKind kind = DisplayKind::Vga) : geometry(SetScreenGeometry(kind)) {
-    for (int k = 0; k < 4; ++k) {
-      canvas.plane[k] = store.data() + k * (kPlaneBytes + 2 * kGuard) + kGuard;
-      std::fill(canvas.plane[k], canvas.plane[k] + kPlaneBytes, uint8_t{0});
-    }
+    canvas.bytes = store.data() + kGuard;
+    Clear();
   }
   LayerSky(const LayerSky&) = delete;
   LayerSky& operator=(const LayerSky&) = delete;
@@ -57,9 +55,7 @@ struct LayerSky {
     inflate = other.inflate;
   }
 
-  void Clear() {
-    for (uint8_t* p : canvas.plane) std::fill(p, p + kPlaneBytes, uint8_t{0});
-  }
+  void Clear() { std::fill(canvas.bytes, canvas.bytes + kCanvasBytes, uint8_t{0}); }
 
   DrawContext Context() { return DrawContext{canvas, pen, at, geometry, basis, inflate}; }
 
@@ -75,21 +71,15 @@ struct LayerSky {
   }
 
   bool GuardsIntact() const {
-    for (const uint8_t* p : canvas.plane) {
-      for (int i = 1; i <= kGuard; ++i) {
-        if (p[-i] != kGuardByte || p[kPlaneBytes - 1 + i] != kGuardByte) return false;
-      }
+    const uint8_t* p = canvas.bytes;
+    for (int i = 1; i <= kGuard; ++i) {
+      if (p[-i] != kGuardByte || p[kCanvasBytes - 1 + i] != kGuardByte) return false;
     }
     return true;
   }
 
   bool SamePixels(const LayerSky& other) const {
-    for (int k = 0; k < 4; ++k) {
-      if (!std::equal(canvas.plane[k], canvas.plane[k] + kPlaneBytes, other.canvas.plane[k])) {
-        return false;
-      }
-    }
-    return true;
+    return std::equal(canvas.bytes, canvas.bytes + kCanvasBytes, other.canvas.bytes);
   }
 
   // Same colours in the box x0..x1, y0..y1 (inclusive, cut to the canvas).
@@ -101,9 +91,7 @@ struct LayerSky {
   }
 
   bool AnyLit() const {
-    for (const uint8_t* p : canvas.plane)
-      if (std::any_of(p, p + kPlaneBytes, [](uint8_t b) { return b != 0; })) return true;
-    return false;
+    return std::any_of(canvas.bytes, canvas.bytes + kCanvasBytes, [](uint8_t b) { return b != 0; });
   }
 
   int LitCount() const {

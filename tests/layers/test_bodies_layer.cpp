@@ -22,7 +22,7 @@ BodyOptions Options(int8_t planetsMode, float zoom) {
 }
 
 struct BodyFixture {
-  std::array<std::vector<uint8_t>, 4> store;
+  std::vector<uint8_t> store = std::vector<uint8_t>(kCanvasBytes, 0);
   Canvas canvas;
   ColourPen pen;
   PenPoints at;
@@ -32,10 +32,7 @@ struct BodyFixture {
   BodyLayerState state;
 
   BodyFixture() {
-    for (int k = 0; k < 4; ++k) {
-      store[k].assign(kPlaneBytes, 0);
-      canvas.plane[k] = store[k].data();
-    }
+    canvas.bytes = store.data();
     bodies.constants = ComputeBodyConstants();
     bodies.BodyScreen[kEarth] = BodyXY{kOffChart, kOffChart};
     LookAt(Vec3f{1, 0, 0}, 10.0f);
@@ -75,9 +72,7 @@ struct BodyFixture {
     MakeViewBasis(basis, left, up, d, zoom * 0.1f, 1.0f, 1.0);
   }
   DrawContext Context() { return DrawContext{canvas, pen, at, geometry, basis, false}; }
-  void Clear() {
-    for (auto& s : store) std::fill(s.begin(), s.end(), 0);
-  }
+  void Clear() { std::fill(store.begin(), store.end(), 0); }
   int Colour(int x, int y) const { return PixelColour(canvas, x, y); }
   int CountColour(int colour) const {
     int n = 0;

@@ -58,7 +58,7 @@ TEST(Grid, SinglePlaneDrawsEverythingInColourEight) {
   c.Look(4.0, 20.0);
   DrawGrid(c.Context(), 2, true);
   EXPECT_EQ(c.Colours(), std::set<int>{15});  // the one block read through all four planes
-  for (int k : {0, 1, 2}) EXPECT_EQ(c.store[k], std::vector<uint8_t>(kPlaneBytes, 0));
+  for (int k : {0, 1, 2}) EXPECT_EQ(c.SlotBytes(k), std::vector<uint8_t>(kPlaneBytes, 0));
 }
 
 TEST(Outline, WindowRectanglePerDisplay) {

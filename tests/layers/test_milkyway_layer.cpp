@@ -156,7 +156,8 @@ TEST(MilkyWay, FilledWindowDoesNotDependOnEarlierCharts) {
     for (int y = 0; y < kCanvasHeight; ++y) {
       for (int x = 0; x < kCanvasWidth; ++x) {
         if (soiled.InWindow(x, y)) continue;
-        for (auto& plane : soiled.store) plane[y * kCanvasRowBytes + x / 8] |= 0x80u >> (x % 8);
+        for (int k = 0; k < 4; ++k)
+          soiled.canvas.At(k, y * kCanvasRowBytes + x / 8) |= 0x80u >> (x % 8);
       }
     }
     soiled.Look(v.ra, v.dec, 2.0f);
@@ -191,7 +192,7 @@ TEST(MilkyWay, SinglePlane) {
   outline.Look(17.76, -28.9);
   DrawMilkyWay(outline.Context(), 1);
   EXPECT_EQ(outline.Colours(), std::set<int>{15});  // one block: all four bits read as set
-  for (int k : {0, 1, 2}) EXPECT_EQ(outline.store[k], std::vector<uint8_t>(kPlaneBytes, 0));
+  for (int k : {0, 1, 2}) EXPECT_EQ(outline.SlotBytes(k), std::vector<uint8_t>(kPlaneBytes, 0));
 
   // A filled mode from a slot file: the fill lands in the one block and is cleared with the
   // outlines, leaving the window black.

@@ -2,6 +2,7 @@
 // windows, and the block helpers against byte-wise writes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <random>
 #include <vector>
@@ -193,6 +194,48 @@ TEST(VideoBlock, RowsMatchByteWritesRowByRow) {
     }
     ASSERT_TRUE(fast.video.planes == slow.video.planes) << "round " << round;
   }
+}
+
+// Direct access to the planes is given only where four plain blocks of writes would store
+// their bytes unchanged, and then filling the planes directly leaves what those writes do.
+TEST(VideoBlock, DirectPlanesOnlyWhereWritesArePlain) {
+  std::mt19937 rng(7);
+  int given = 0;
+  for (int round = 0; round < 300; ++round) {
+    Pc direct, written;
+    RandomPlanarState(rng, {&direct, &written});
+    if (round % 2 == 0) {
+      // The copy's own state half the time, so that both answers are met often.
+      for (Pc* pc : {&direct, &written}) {
+        MapMask(*pc, 0x0F);
+        Gc(*pc, 1, 0);
+        Gc(*pc, 3, 0);
+        Gc(*pc, 5, 0);
+        Gc(*pc, 8, 0xFF);
+      }
+    }
+    uint8_t src[4][40];
+    for (auto& plane : src) {
+      for (uint8_t& b : plane) b = static_cast<uint8_t>(rng());
+    }
+    const uint16_t at = static_cast<uint16_t>(rng() % 512);
+    const auto before = direct.video.planes;
+    uint8_t* planes[4];
+    if (!DirectPlanes(direct, 0xA000, at, sizeof src[0], planes)) {
+      ASSERT_TRUE(direct.video.planes == before) << "round " << round;
+      continue;
+    }
+    ++given;
+    for (int k = 0; k < 4; ++k) std::memcpy(planes[k], src[k], sizeof src[k]);
+    const uint8_t mapMask = written.video.seq[2];
+    for (int k = 0; k < 4; ++k) {
+      MapMask(written, static_cast<uint8_t>(1 << k));
+      WriteVideoBlock(written, 0xA000, at, src[k], sizeof src[k]);
+    }
+    MapMask(written, mapMask);
+    ASSERT_TRUE(direct.video.planes == written.video.planes) << "round " << round;
+  }
+  EXPECT_GE(given, 100);
 }
 
 TEST(VideoBlock, WrapsWithinTheSegment) {

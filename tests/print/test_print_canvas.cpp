@@ -20,16 +20,16 @@ Bytes Of(const std::string& s) {
 }
 
 struct PaperCanvas {
-  std::vector<uint8_t> planes = std::vector<uint8_t>(4 * kPlaneBytes);
+  std::vector<uint8_t> planes = std::vector<uint8_t>(kCanvasBytes);
   Canvas canvas;
   ScreenGeometry g;
 
   explicit PaperCanvas(DisplayKind kind) : g(SetScreenGeometry(kind)) {
-    for (int i = 0; i < 4; ++i) canvas.plane[i] = planes.data() + i * kPlaneBytes;
+    canvas.bytes = planes.data();
   }
   // A pixel in window coordinates, in one plane only.
   void Set(int plane, int x, int y) {
-    canvas.plane[plane][g.WindowOrigin + y * kCanvasRowBytes + x / 8] |=
+    canvas.At(plane, g.WindowOrigin + y * kCanvasRowBytes + x / 8) |=
         static_cast<uint8_t>(0x80u >> (x & 7));
   }
 };

@@ -27,10 +27,10 @@ bool AnyGraphics(const Bytes& stream, size_t from, size_t to) {
 
 bool WindowCleared(const Program& p) {
   for (int k = 0; k < 4; ++k) {
-    const uint8_t* row = p.canvas.plane[k] + p.geometry.WindowOrigin;
-    for (int y = 0; y < p.geometry.WindowHeight; ++y, row += kCanvasRowBytes) {
-      if (std::any_of(row, row + p.geometry.RowBytes, [](uint8_t b) { return b != 0; }))
-        return false;
+    for (int y = 0; y < p.geometry.WindowHeight; ++y) {
+      const int row = p.geometry.WindowOrigin + y * kCanvasRowBytes;
+      for (int b = 0; b < p.geometry.RowBytes; ++b)
+        if (p.canvas.At(k, row + b) != 0) return false;
     }
   }
   return true;

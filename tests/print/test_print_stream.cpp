@@ -24,10 +24,13 @@ Bytes Of(const char (&s)[N]) {
   return Bytes(s, s + N - 1);
 }
 
-Bytes Join(Bytes a, const Bytes& b, const Bytes& c = {}) {
-  a.insert(a.end(), b.begin(), b.end());
-  a.insert(a.end(), c.begin(), c.end());
-  return a;
+Bytes Join(const Bytes& a, const Bytes& b, const Bytes& c = {}) {
+  Bytes joined;
+  joined.reserve(a.size() + b.size() + c.size());
+  joined.insert(joined.end(), a.begin(), a.end());
+  joined.insert(joined.end(), b.begin(), b.end());
+  joined.insert(joined.end(), c.begin(), c.end());
+  return joined;
 }
 
 // A chart drawn in one plane on the given display, and what each printer makes of it.
@@ -38,7 +41,7 @@ struct Chart {
   }
   bool Pixel(int x, int y) const {
     const Program& p = *run.p;
-    return (p.canvas.plane[3][p.geometry.WindowOrigin + y * kCanvasRowBytes + x / 8] &
+    return (p.canvas.At(3, p.geometry.WindowOrigin + y * kCanvasRowBytes + x / 8) &
             (0x80 >> (x % 8))) != 0;
   }
   Bytes Print(int type, bool lineFeeds) const {

@@ -1,7 +1,6 @@
 #pragma once
 // A four-plane canvas for the fill tests, with a pen that fills plane 2 bounded by plane 0
 // (the Milky Way's bright pass) unless a test changes the roles.
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -10,15 +9,12 @@
 namespace caelorim::testing {
 
 struct FillCanvas {
-  std::array<std::vector<uint8_t>, 4> store;
+  std::vector<uint8_t> store = std::vector<uint8_t>(kCanvasBytes, 0);
   Canvas canvas;
   ColourPen pen;
 
   FillCanvas() {
-    for (int k = 0; k < 4; ++k) {
-      store[k].assign(kPlaneBytes, 0);
-      canvas.plane[k] = store[k].data();
-    }
+    canvas.bytes = store.data();
     UseFillPlanes(2, 0);
   }
   void UseFillPlanes(uint8_t fill, uint8_t bound) {
@@ -29,10 +25,10 @@ struct FillCanvas {
     pen.Current = 17;  // the roles are no colour's: the next selection sets them afresh
   }
   bool Bit(int plane, int x, int y) const {
-    return (store[plane][y * kCanvasRowBytes + (x >> 3)] & (0x80u >> (x & 7))) != 0;
+    return (canvas.At(plane, y * kCanvasRowBytes + (x >> 3)) & (0x80u >> (x & 7))) != 0;
   }
   void SetBit(int plane, int x, int y) {
-    store[plane][y * kCanvasRowBytes + (x >> 3)] |= static_cast<uint8_t>(0x80u >> (x & 7));
+    canvas.At(plane, y * kCanvasRowBytes + (x >> 3)) |= static_cast<uint8_t>(0x80u >> (x & 7));
   }
   // Boundary walls in plane 0: the rectangle's outline, both corners included.
   void Box(int x0, int y0, int x1, int y1) {
@@ -41,8 +37,13 @@ struct FillCanvas {
   }
   int Count(int plane) const {
     int n = 0;
-    for (uint8_t b : store[plane]) n += __builtin_popcount(b);
+    for (int i = 0; i < kPlaneBytes; ++i) n += __builtin_popcount(canvas.At(plane, i));
     return n;
+  }
+  std::vector<uint8_t> PlaneBytes(int plane) const {
+    std::vector<uint8_t> bytes(kPlaneBytes);
+    for (int i = 0; i < kPlaneBytes; ++i) bytes[i] = canvas.At(plane, i);
+    return bytes;
   }
 };
 

@@ -8,16 +8,14 @@
 namespace caelorim {
 namespace {
 
-// Four separate planes, as start-up allocates them with memory to spare.
+// Four planes of their own, as start-up allocates them with memory to spare.
 struct FourPlanes {
-  std::vector<uint8_t> memory = std::vector<uint8_t>(4 * kPlaneBytes, 0);
+  std::vector<uint8_t> memory = std::vector<uint8_t>(kCanvasBytes, 0);
   Canvas canvas;
   ColourPen pen;
-  FourPlanes() {
-    for (int k = 0; k < 4; ++k) canvas.plane[k] = memory.data() + k * kPlaneBytes;
-  }
+  FourPlanes() { canvas.bytes = memory.data(); }
   bool Bit(int plane, int x, int y) const {
-    return (canvas.plane[plane][y * kCanvasRowBytes + x / 8] & (0x80 >> (x % 8))) != 0;
+    return (canvas.At(plane, y * kCanvasRowBytes + x / 8) & (0x80 >> (x % 8))) != 0;
   }
 };
 
@@ -101,21 +99,22 @@ TEST(SinglePlane, EveryColourIsEightAndOnlyPlaneThreeIsCleared) {
   // Printing: four distinct blocks, single-plane drawing.
   FourPlanes f;
   f.canvas.SinglePlane = true;
-  for (int k = 0; k < 4; ++k) f.canvas.plane[k][7500] = 0xFF;
+  for (int k = 0; k < 4; ++k) f.canvas.At(k, 7500) = 0xFF;
   SelectColour(f.pen, f.canvas, 3);
   EXPECT_EQ(f.pen.Current, 8);
   PutPixel(f.canvas, f.pen, 96, 72);  // byte 7500, bit 7
-  EXPECT_EQ(f.canvas.plane[3][7500], 0xFF);
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(f.canvas.plane[k][7500], 0x7F) << k;
+  EXPECT_EQ(f.canvas.At(3, 7500), 0xFF);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(f.canvas.At(k, 7500), 0x7F) << k;
   ClearCanvas(f.canvas, SetScreenGeometry(DisplayKind::Vga));
-  EXPECT_EQ(f.canvas.plane[3][7500], 0);
-  EXPECT_EQ(f.canvas.plane[2][7500], 0x7F);
+  EXPECT_EQ(f.canvas.At(3, 7500), 0);
+  EXPECT_EQ(f.canvas.At(2, 7500), 0x7F);
 
   // Memory short: one block named four times; the pixel still ends up set.
-  std::vector<uint8_t> one(kPlaneBytes, 0);
+  std::vector<uint8_t> one(kCanvasBytes, 0);
   Canvas shared;
+  shared.bytes = one.data();
   shared.SinglePlane = true;
-  for (auto& p : shared.plane) p = one.data();
+  for (uint8_t& s : shared.slot) s = 3;
   ColourPen pen;
   SelectColour(pen, shared, 14);
   PutPixel(shared, pen, 5, 5);
@@ -149,7 +148,7 @@ TEST(Canvas, ClearOutsideWindowIsTheExactComplementOfTheWindow) {
         const int row = at / kCanvasRowBytes, column = at % kCanvasRowBytes;
         const bool inWindow = row >= g.WindowTop && row < g.WindowTop + g.WindowHeight &&
                               column >= g.WindowLeft / 8 && column < g.WindowLeft / 8 + g.RowBytes;
-        ASSERT_EQ(f.canvas.plane[k][at], inWindow ? 0xFF : 0x00)
+        ASSERT_EQ(f.canvas.At(k, at), inWindow ? 0xFF : 0x00)
             << "display " << static_cast<int>(kind) << " plane " << k << " row " << row << " byte "
             << column;
       }
@@ -169,7 +168,7 @@ TEST(Canvas, StripCopiesIntoTheWindowAndIsClearedAfter) {
   }
   for (int k = 0; k < 4; ++k) {
     for (int b = 0; b < 8 * kCanvasRowBytes; ++b) {
-      ASSERT_EQ(f.canvas.plane[k][kStripFirstRow * kCanvasRowBytes + b], 0);
+      ASSERT_EQ(f.canvas.At(k, kStripFirstRow * kCanvasRowBytes + b), 0);
     }
   }
 }
@@ -188,6 +187,39 @@ TEST(Canvas, FrameIsTheOuterRingOfPlaneZero) {
     EXPECT_FALSE(f.Bit(0, 830, y));
   }
   for (int k = 1; k < 4; ++k) EXPECT_FALSE(f.Bit(k, 0, 0));
+}
+
+// Rows of planes taken out of the interleaved bytes, sixteen at a time where the processor
+// allows and one by one for the rest: every byte as At() reads it, for widths on and off
+// sixteen, and for the planes of a single-plane canvas, which all read slot 3.
+TEST(Canvas, PlaneRowsAreThePlanesBytes) {
+  std::vector<uint8_t> store(kCanvasBytes);
+  for (size_t i = 0; i < store.size(); ++i) store[i] = static_cast<uint8_t>(i * 7 + i / 251);
+  for (const bool onePlane : {false, true}) {
+    Canvas c;
+    c.bytes = store.data();
+    if (onePlane) std::fill(std::begin(c.slot), std::end(c.slot), uint8_t{3});
+    for (const int width : {80, 100, 90, 17, 3}) {
+      const int origin = 72 * kCanvasRowBytes + 5, rows = 9;
+      std::vector<uint8_t> planes[4], one(static_cast<size_t>(width) * rows);
+      uint8_t* out[4];
+      for (int k = 0; k < 4; ++k) {
+        planes[k].assign(one.size(), 0);
+        out[k] = planes[k].data();
+      }
+      CopyPlanesRows(c, origin, width, rows, out);
+      for (int k = 0; k < 4; ++k) {
+        CopyPlaneRows(c, k, origin, width, rows, one.data());
+        for (int r = 0; r < rows; ++r) {
+          for (int b = 0; b < width; ++b) {
+            const uint8_t want = c.At(k, origin + r * kCanvasRowBytes + b);
+            ASSERT_EQ(planes[k][r * width + b], want) << onePlane << " " << width << " " << k;
+            ASSERT_EQ(one[r * width + b], want) << onePlane << " " << width << " " << k;
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

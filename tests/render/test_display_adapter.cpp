@@ -17,11 +17,12 @@ using platform::Pc;
 // A canvas of four distinct planes (or plane 3 shared by all in single-plane mode).
 struct CanvasFixture {
   explicit CanvasFixture(bool singlePlane = false) {
-    for (auto& p : storage) p.assign(kPlaneBytes, 0);
-    for (int k = 0; k < 4; ++k) canvas.plane[k] = storage[singlePlane ? 3 : k].data();
+    canvas.bytes = storage.data();
+    if (singlePlane)
+      for (uint8_t& s : canvas.slot) s = 3;
     canvas.SinglePlane = singlePlane;
   }
-  std::vector<uint8_t> storage[4];
+  std::vector<uint8_t> storage = std::vector<uint8_t>(kCanvasBytes, 0);
   Canvas canvas;
 };
 
@@ -197,7 +198,7 @@ TEST(DisplayCopy, FourPlaneCopyPutsEachPlaneInPlaceAndLeavesThePointerState) {
 TEST(DisplayCopy, SinglePlaneOnAPlanarScreenLandsInEveryPlane) {
   CanvasFixture f(true);
   const ScreenGeometry g = SetScreenGeometry(DisplayKind::Ega);
-  f.canvas.plane[3][g.WindowOrigin + 3 * kCanvasRowBytes + 5] = 0x81;
+  f.canvas.At(3, g.WindowOrigin + 3 * kCanvasRowBytes + 5) = 0x81;
   Pc pc({.card = CardType::Ega});
   SetVideoMode(pc, DisplayKind::Ega, true, 1, {});
   CopyPlaneToScreen(pc, f.canvas, g, DisplayKind::Ega);
@@ -221,9 +222,9 @@ TEST(DisplayCopy, CgaAndHerculesRowsLandInTheirBanks) {
   for (const Case& c : cases) {
     CanvasFixture f(true);
     const ScreenGeometry g = SetScreenGeometry(c.kind);
-    uint8_t* row = f.canvas.plane[3] + g.WindowOrigin + c.row * kCanvasRowBytes;
-    row[0] = 0xC3;
-    row[g.RowBytes - 1] = 0x3C;
+    const int row = g.WindowOrigin + c.row * kCanvasRowBytes;
+    f.canvas.At(3, row) = 0xC3;
+    f.canvas.At(3, row + g.RowBytes - 1) = 0x3C;
     Pc pc({.card = CardFor(c.kind)});
     SetVideoMode(pc, c.kind, true, 1, {});
     CopyPlaneToScreen(pc, f.canvas, g, c.kind);
@@ -236,9 +237,9 @@ TEST(DisplayStrip, PlanarStripGoesToTheScreenAtXYAndIsCleared) {
   CanvasFixture f;
   const ScreenGeometry g = SetScreenGeometry(DisplayKind::Vga);
   for (int k = 0; k < 4; ++k) {
-    for (int i = 0; i < 8; ++i) f.canvas.plane[k][g.StripOrigin + i * kCanvasRowBytes] = 0x10 + k;
+    for (int i = 0; i < 8; ++i) f.canvas.At(k, g.StripOrigin + i * kCanvasRowBytes) = 0x10 + k;
   }
-  f.canvas.plane[2][g.StripOrigin + 7 * kCanvasRowBytes + 1] = 0x77;
+  f.canvas.At(2, g.StripOrigin + 7 * kCanvasRowBytes + 1) = 0x77;
   Pc pc;
   SetVideoMode(pc, DisplayKind::Vga, false, 1, {});
   CopyStripToScreen(pc, f.canvas, g, DisplayKind::Vga, 16, 456, 2);
@@ -253,7 +254,7 @@ TEST(DisplayStrip, PlanarStripGoesToTheScreenAtXYAndIsCleared) {
   EXPECT_EQ(pc.video.gc[1], 0x0F);
   for (int k = 0; k < 4; ++k) {
     for (int b = kStripFirstRow * kCanvasRowBytes; b < kPlaneBytes; ++b) {
-      ASSERT_EQ(f.canvas.plane[k][b], 0) << k;
+      ASSERT_EQ(f.canvas.At(k, b), 0) << k;
     }
   }
 }
@@ -272,14 +273,14 @@ TEST(DisplayStrip, OneBitAdaptersFollowTheirRowRules) {
   for (const Case& c : cases) {
     CanvasFixture f(true);
     const ScreenGeometry g = SetScreenGeometry(c.kind);
-    f.canvas.plane[0][g.StripOrigin] = 0xA5;
-    f.canvas.plane[0][g.StripOrigin + kCanvasRowBytes] = 0x5A;
+    f.canvas.At(0, g.StripOrigin) = 0xA5;
+    f.canvas.At(0, g.StripOrigin + kCanvasRowBytes) = 0x5A;
     Pc pc({.card = CardFor(c.kind)});
     SetVideoMode(pc, c.kind, true, 1, {});
     CopyStripToScreen(pc, f.canvas, g, c.kind, 8, c.y, 2);
     EXPECT_EQ(platform::ReadVideoByte(pc, c.segment, c.firstRow + 1), 0xA5);
     EXPECT_EQ(platform::ReadVideoByte(pc, c.segment, c.secondRow + 1), 0x5A);
-    EXPECT_EQ(f.canvas.plane[0][g.StripOrigin], 0);
+    EXPECT_EQ(f.canvas.At(0, g.StripOrigin), 0);
   }
 }
 
@@ -288,11 +289,11 @@ TEST(DisplayStrip, PlaceStripGoesToTheCanvasUnlessStripToScreen) {
   const ScreenGeometry g = SetScreenGeometry(DisplayKind::Vga);
   Pc pc;
   SetVideoMode(pc, DisplayKind::Vga, false, 1, {});
-  f.canvas.plane[3][g.StripOrigin] = 0xF0;
+  f.canvas.At(3, g.StripOrigin) = 0xF0;
   PlaceStrip(pc, f.canvas, g, DisplayKind::Vga, 0, 0, 8, 2);
-  EXPECT_EQ(f.canvas.plane[3][g.WindowOrigin + 8 * kCanvasRowBytes], 0xF0);
+  EXPECT_EQ(f.canvas.At(3, g.WindowOrigin + 8 * kCanvasRowBytes), 0xF0);
   EXPECT_EQ(PlaneByte(pc, 3, 8 * 80), 0x00);
-  f.canvas.plane[3][g.StripOrigin] = 0x0F;
+  f.canvas.At(3, g.StripOrigin) = 0x0F;
   PlaceStrip(pc, f.canvas, g, DisplayKind::Vga, 1, 0, 8, 2);
   EXPECT_EQ(PlaneByte(pc, 3, 8 * 80), 0x0F);
 }
@@ -302,19 +303,19 @@ TEST(DisplayStrip, AnOversizedWidthStaysInsideThePlane) {
   CanvasFixture f;
   const ScreenGeometry g = SetScreenGeometry(DisplayKind::Svga);
   const int lastRow = g.StripOrigin + 7 * kCanvasRowBytes;
-  for (int b = lastRow; b < kPlaneBytes; ++b) f.canvas.plane[1][b] = 0xEE;
+  for (int b = lastRow; b < kPlaneBytes; ++b) f.canvas.At(1, b) = 0xEE;
   Pc pc;
   SetVideoMode(pc, DisplayKind::Svga, false, 1, {});
   CopyStripToScreen(pc, f.canvas, g, DisplayKind::Svga, 0, 0, 4000);
   const int room = kPlaneBytes - lastRow;
   EXPECT_EQ(PlaneByte(pc, 1, 7 * 100 + room - 1), 0xEE);
   EXPECT_EQ(PlaneByte(pc, 1, 7 * 100 + room), 0x00);
-  EXPECT_EQ(f.canvas.plane[1][kPlaneBytes - 1], 0);
+  EXPECT_EQ(f.canvas.At(1, kPlaneBytes - 1), 0);
 
-  f.canvas.plane[1][g.StripOrigin] = 0x99;
+  f.canvas.At(1, g.StripOrigin) = 0x99;
   CopyStripToScreen(pc, f.canvas, g, DisplayKind::Svga, 0, 100, -3);
   EXPECT_EQ(PlaneByte(pc, 1, 100 * 100), 0x00);
-  EXPECT_EQ(f.canvas.plane[1][g.StripOrigin], 0);
+  EXPECT_EQ(f.canvas.At(1, g.StripOrigin), 0);
 }
 
 TEST(AdapterDetection, FindsEachCard) {

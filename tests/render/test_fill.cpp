@@ -67,7 +67,7 @@ TEST(FloodFill, AGapInTheBoundaryLeaksIntoTheNextRegion) {
     FillCanvas f;
     f.Box(100, 100, 200, 200);
     f.Box(200, 100, 300, 200);  // shares the wall x = 200
-    if (gap) f.store[0][150 * kCanvasRowBytes + 200 / 8] &= ~(0x80 >> (200 % 8));
+    if (gap) f.canvas.At(0, 150 * kCanvasRowBytes + 200 / 8) &= ~(0x80 >> (200 % 8));
     FillAt(f.canvas, f.pen, 150, 150);
     EXPECT_EQ(f.Bit(2, 250, 150), gap) << "gap " << gap;
     EXPECT_EQ(f.Count(2), gap ? 2 * 99 * 99 + 1 : 99 * 99);
@@ -113,8 +113,8 @@ TEST(FloodFill, BehindTheSpanItLooksFromTheLeftEndToOneShortOfTheRight) {
   FillCanvas f;
   f.Box(99, 99, 111, 102);
   for (int x = 100; x <= 110; ++x) f.SetBit(0, x, 101);
-  f.store[0][101 * kCanvasRowBytes + 100 / 8] &= ~(0x80 >> (100 % 8));  // pocket under L
-  f.store[0][101 * kCanvasRowBytes + 110 / 8] &= ~(0x80 >> (110 % 8));  // pocket under R
+  f.canvas.At(0, 101 * kCanvasRowBytes + 100 / 8) &= ~(0x80 >> (100 % 8));  // pocket under L
+  f.canvas.At(0, 101 * kCanvasRowBytes + 110 / 8) &= ~(0x80 >> (110 % 8));  // pocket under R
   FillAt(f.canvas, f.pen, 105, 100);
   EXPECT_TRUE(f.Bit(2, 100, 101));
   EXPECT_FALSE(f.Bit(2, 110, 101));
@@ -144,7 +144,7 @@ TEST(FloodFill, MatchesTheRecursiveStepsOnRandomWalls) {
       const int want = ref.Run(x, y, dir, x, x);
       ASSERT_EQ(got, want) << "trial " << trial << " seed " << seed;
     }
-    ASSERT_EQ(fast.store[2], slow.store[2]) << "trial " << trial;
+    ASSERT_EQ(fast.PlaneBytes(2), slow.PlaneBytes(2)) << "trial " << trial;
   }
 }
 
@@ -176,7 +176,7 @@ TEST(FloodFill, AStartOffTheCanvasFillsNothing) {
 
 TEST(FloodFill, SinglePlaneFillsTheOneBlock) {
   FillCanvas f;
-  for (int k = 0; k < 4; ++k) f.canvas.plane[k] = f.store[3].data();
+  for (uint8_t& s : f.canvas.slot) s = 3;
   f.canvas.SinglePlane = true;
   // Every plane reference names plane 3's block: the walls and the fill share it.
   for (int x = 100; x <= 120; ++x) f.SetBit(3, x, 100), f.SetBit(3, x, 110);

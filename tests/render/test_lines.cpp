@@ -18,18 +18,18 @@ namespace {
 using Pixel = std::pair<int, int>;
 
 struct LineCanvas {
-  std::array<std::vector<uint8_t>, 4> store;
+  std::vector<uint8_t> store = std::vector<uint8_t>(kCanvasBytes, 0);
   Canvas canvas;
   ColourPen pen;
 
-  LineCanvas() {
-    for (int k = 0; k < 4; ++k) {
-      store[k].assign(kPlaneBytes, 0);
-      canvas.plane[k] = store[k].data();
-    }
+  LineCanvas() { canvas.bytes = store.data(); }
+  void SetPlane(int plane, const std::vector<uint8_t>& bytes) {
+    for (int i = 0; i < kPlaneBytes; ++i) canvas.At(plane, i) = bytes[i];
   }
-  void Fill(const std::vector<uint8_t>& background) {
-    for (auto& p : store) p = background;
+  std::vector<uint8_t> PlaneBytes(int plane) const {
+    std::vector<uint8_t> bytes(kPlaneBytes);
+    for (int i = 0; i < kPlaneBytes; ++i) bytes[i] = canvas.At(plane, i);
+    return bytes;
   }
   std::set<Pixel> Lit() const {
     std::set<Pixel> lit;
@@ -132,12 +132,12 @@ TEST(DrawLine, MatchesPixelByPixelReferenceOverAnyBackground) {
   for (auto& b : background) b = static_cast<uint8_t>(rng());
   for (int i = 0; i < 150; ++i) {
     LineCanvas got, want;
-    got.Fill(background);
-    want.Fill(background);
     // Planes differ from each other so that every colour bit matters.
-    for (int k = 1; k < 4; ++k) {
-      std::rotate(got.store[k].begin(), got.store[k].begin() + k, got.store[k].end());
-      std::rotate(want.store[k].begin(), want.store[k].begin() + k, want.store[k].end());
+    for (int k = 0; k < 4; ++k) {
+      std::vector<uint8_t> plane = background;
+      std::rotate(plane.begin(), plane.begin() + k, plane.end());
+      got.SetPlane(k, plane);
+      want.SetPlane(k, plane);
     }
     const int col = colour(rng);
     SelectColour(got.pen, got.canvas, col);
@@ -149,7 +149,7 @@ TEST(DrawLine, MatchesPixelByPixelReferenceOverAnyBackground) {
     got.Line(x0, y0, x1, y1);
     ReferenceLine(want.canvas, want.pen, x0, y0, x1, y1);
     for (int k = 0; k < 4; ++k) {
-      ASSERT_EQ(got.store[k], want.store[k])
+      ASSERT_EQ(got.PlaneBytes(k), want.PlaneBytes(k))
           << "plane " << k << " line (" << x0 << "," << y0 << ")-(" << x1 << "," << y1 << ")";
     }
   }
@@ -157,12 +157,12 @@ TEST(DrawLine, MatchesPixelByPixelReferenceOverAnyBackground) {
 
 TEST(DrawLine, SinglePlaneLineLandsInThePlaneItShares) {
   LineCanvas lc;
-  for (int k = 0; k < 3; ++k) lc.canvas.plane[k] = lc.store[3].data();
+  for (uint8_t& s : lc.canvas.slot) s = 3;
   lc.canvas.SinglePlane = true;
   SelectColour(lc.pen, lc.canvas, 4);
   lc.Line(3, 2, 20, 2);
   EXPECT_EQ(lc.Lit(), Row(3, 20, 2));
-  EXPECT_EQ(lc.store[3][2 * kCanvasRowBytes + 1], 0xFF);
+  EXPECT_EQ(lc.canvas.At(3, 2 * kCanvasRowBytes + 1), 0xFF);
 }
 
 TEST(DrawLine, EndOffTheCanvasDrawsNothing) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "render/star_plot.hpp"
@@ -35,7 +34,7 @@ struct Sky {
   std::vector<SkyVector> builtIn = std::vector<SkyVector>(kBuiltInStars, SkyVector{0, 0, -100});
   std::vector<uint8_t> block8000 = std::vector<uint8_t>(6 * kFirstBlockStars);
   std::vector<uint8_t> block10000 = std::vector<uint8_t>(6 * kSecondBlockStars);
-  std::vector<uint8_t> planes = std::vector<uint8_t>(4 * kPlaneBytes);
+  std::vector<uint8_t> planes = std::vector<uint8_t>(kCanvasBytes);
   Canvas canvas;
   ColourPen pen;
   PenPoints at;
@@ -44,8 +43,9 @@ struct Sky {
   StarSources sources;
 
   explicit Sky(bool singlePlane = false) {
-    for (int k = 0; k < 4; ++k)
-      canvas.plane[k] = planes.data() + (singlePlane ? 3 : k) * kPlaneBytes;
+    canvas.bytes = planes.data();
+    if (singlePlane)
+      for (uint8_t& s : canvas.slot) s = 3;
     canvas.SinglePlane = singlePlane;
     for (int r = 0; r < 25000; ++r) Put(r, At(GridX(r), GridY(r)));
     sources = StarSources{builtIn.data(), block8000.data(), block10000.data()};
@@ -246,7 +246,8 @@ TEST(PlotStars, PensReplaceWhatThePixelHeld) {
   for (bool singlePlane : {false, true}) {
     for (int colour = 9; colour <= 15; ++colour) {
       Sky sky(singlePlane);
-      for (auto* p : sky.canvas.plane) std::memset(p, 0xFF, kPlaneBytes);  // colour 15 under it
+      for (int k = 0; k < 4; ++k)  // colour 15 under it
+        for (int i = 0; i < kPlaneBytes; ++i) sky.canvas.At(k, i) = 0xFF;
       for (int r = 1; r < 3; ++r) sky.Put(r, SkyVector{0, 0, -100});
       sky.Put(0, At(300, 200));
       sky.Put(1, At(301, 200));

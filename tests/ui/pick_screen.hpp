@@ -77,7 +77,7 @@ inline std::vector<uint8_t> Rendered(std::string_view text, int colour, int cell
   for (int k = 0; k < 4; ++k)
     for (int i = 0; i < 8; ++i)
       for (int b = 0; b < cells; ++b)
-        bytes.push_back(r.store[k][r.geometry.StripOrigin + i * kCanvasRowBytes + b]);
+        bytes.push_back(r.At(k, r.geometry.StripOrigin + i * kCanvasRowBytes + b));
   return bytes;
 }
 

@@ -36,7 +36,7 @@ std::vector<uint8_t> StripCells(const std::string& text, int colour, int cells) 
   for (int k = 0; k < 4; ++k)
     for (int i = 0; i < 8; ++i)
       for (int b = 0; b < cells; ++b)
-        bytes.push_back(t.store[k][t.geometry.StripOrigin + i * kCanvasRowBytes + b]);
+        bytes.push_back(t.At(k, t.geometry.StripOrigin + i * kCanvasRowBytes + b));
   return bytes;
 }
 

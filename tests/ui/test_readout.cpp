@@ -175,7 +175,7 @@ TEST(DrawReadout, OffTheSkyPlacesNothing) {
     for (int row = 0; row < kStripFirstRow; ++row) {
       for (int b = 0; b < kCanvasRowBytes; ++b) {
         const int i = row * kCanvasRowBytes + b;
-        ASSERT_EQ(f.t.store[k][i], before.store[k][i]) << k << " " << row << " " << b;
+        ASSERT_EQ(f.t.At(k, i), before.At(k, i)) << k << " " << row << " " << b;
       }
     }
   }
@@ -205,7 +205,7 @@ TEST(DrawReadout, StraightToTheScreenLeavesTheCanvasAlone) {
     for (int row = g.BottomTextRow - 24; row < g.BottomTextRow + 24; ++row) {
       for (int b = 0; b < 12; ++b) {
         const uint8_t screen = onScreen.pc.video.planes[k * kVideoPlane + row * g.RowBytes + b];
-        const uint8_t canvas = inCanvas.t.store[k][g.WindowOrigin + row * kCanvasRowBytes + b];
+        const uint8_t canvas = inCanvas.t.At(k, g.WindowOrigin + row * kCanvasRowBytes + b);
         ASSERT_EQ(screen, canvas) << "plane " << k << " row " << row << " byte " << b;
       }
     }

@@ -80,13 +80,13 @@ TEST(DrawChar, NormalRedrawRemovesAnInverseHighlight) {
 TEST(DrawChar, SinglePlaneTextLandsInPlaneThree) {
   TextCanvas t;
   t.canvas.SinglePlane = true;
-  for (int k = 0; k < 3; ++k) t.canvas.plane[k] = t.store[3].data();
+  for (uint8_t& s : t.canvas.slot) s = 3;
   SelectColour(t.pen, t.canvas, 14);
   DrawChar(t.canvas, t.pen, t.geometry, t.at, 'A');
   for (int r = 0; r < 8; ++r) {
-    EXPECT_EQ(t.store[3][t.geometry.WindowOrigin + r * kCanvasRowBytes], LargeFont['A'][r]);
+    EXPECT_EQ(t.At(3, t.geometry.WindowOrigin + r * kCanvasRowBytes), LargeFont['A'][r]);
   }
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(t.store[k], std::vector<uint8_t>(kPlaneBytes, 0));
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(t.SlotBytes(k), std::vector<uint8_t>(kPlaneBytes, 0));
 }
 
 // Formatted output compared with the same text drawn as a plain string.
@@ -215,7 +215,7 @@ TEST(DrawStringAtCanvasPoint, CellsLeavingTheCanvasAreCut) {
   }
   for (int k = 0; k < 4; ++k) {
     for (int y = 0; y < kCanvasHeight; ++y) {
-      for (int b = 0; b < 101; ++b) ASSERT_EQ(t.store[k][y * kCanvasRowBytes + b], 0);
+      for (int b = 0; b < 101; ++b) ASSERT_EQ(t.At(k, y * kCanvasRowBytes + b), 0);
     }
   }
   // A pen far off the canvas paints nothing at all.
