@@ -100,27 +100,22 @@ uint32_t Linear(uint16_t segment, uint16_t offset) {
 
 // The register state in which a planar write stores the byte as it is in each enabled
 // plane, so that a row can be moved with one copy per plane.
-// Rows of count bytes packed one after another from rows srcStride apart. The window widths
-// are lengths known when compiling, so each row is a few wide moves in place of a call.
-template <size_t Count>
-void CopyRows(uint8_t* to, const uint8_t* from, int rows, size_t srcStride) {
-  for (int r = 0; r < rows; ++r, to += Count, from += srcStride) std::memcpy(to, from, Count);
-}
-
-void CopyRows(uint8_t* to, const uint8_t* from, size_t count, int rows, size_t srcStride) {
-  switch (count) {
-    case 80:
-      return CopyRows<80>(to, from, rows, srcStride);
-    case 100:
-      return CopyRows<100>(to, from, rows, srcStride);
-    default:
-      for (int r = 0; r < rows; ++r, to += count, from += srcStride) std::memcpy(to, from, count);
-  }
-}
-
 bool PlainPlanarWrites(const VideoCard& v) {
   const uint8_t enabled = v.seq[2] & 0x0F;
   return (v.gc[5] & 3) == 0 && v.gc[3] == 0 && v.gc[8] == 0xFF && (v.gc[1] & enabled) == 0;
+}
+
+// Where count bytes from segment:offset on lie in one piece of planar memory and writes
+// there are plain: their offset in each plane.
+bool PlainPlanarSpan(const VideoCard& v, uint16_t segment, uint16_t offset, size_t count,
+                     uint32_t& at) {
+  const uint32_t start = Linear(segment, offset);
+  if (count == 0 || offset + count > 0x10000 || start < 0xA0000 || start + count > 0xB0000 ||
+      !Planar(v) || !PlainPlanarWrites(v)) {
+    return false;
+  }
+  at = start - 0xA0000;
+  return true;
 }
 
 }  // namespace
@@ -206,9 +201,7 @@ void WriteVideoBlock(Pc& pc, uint16_t segment, uint16_t offset, const uint8_t* s
   VideoCard& v = pc.video;
   const uint32_t start = Linear(segment, offset);
   const bool inOnePiece = offset + count <= 0x10000;
-  if (inOnePiece && count > 0 && start >= 0xA0000 && start + count <= 0xB0000 && Planar(v) &&
-      PlainPlanarWrites(v)) {
-    const uint32_t at = start - 0xA0000;
+  if (uint32_t at = 0; PlainPlanarSpan(v, segment, offset, count, at)) {
     for (int p = 0; p < 4; ++p) {
       if ((v.seq[2] >> p) & 1) std::memcpy(&v.planes[p * kPlaneSize + at], src, count);
     }
@@ -231,16 +224,14 @@ void WriteVideoBlock(Pc& pc, uint16_t segment, uint16_t offset, const uint8_t* s
 
 void WriteVideoRows(Pc& pc, uint16_t segment, uint16_t offset, const uint8_t* src, size_t count,
                     int rows, size_t srcStride) {
-  if (rows <= 0 || count == 0) return;
+  if (rows <= 0) return;
   VideoCard& v = pc.video;
-  const size_t total = count * static_cast<size_t>(rows);
-  const uint32_t start = Linear(segment, offset);
-  if (offset + total <= 0x10000 && start >= 0xA0000 && start + total <= 0xB0000 && Planar(v) &&
-      PlainPlanarWrites(v)) {
-    const uint32_t at = start - 0xA0000;
+  if (uint32_t at = 0; PlainPlanarSpan(v, segment, offset, count * static_cast<size_t>(rows), at)) {
     for (int p = 0; p < 4; ++p) {
       if (((v.seq[2] >> p) & 1) == 0) continue;
-      CopyRows(&v.planes[p * kPlaneSize + at], src, count, rows, srcStride);
+      uint8_t* to = &v.planes[p * kPlaneSize + at];
+      const uint8_t* from = src;
+      for (int r = 0; r < rows; ++r, to += count, from += srcStride) std::memcpy(to, from, count);
     }
     ++v.generation;
     return;
@@ -253,12 +244,8 @@ void WriteVideoRows(Pc& pc, uint16_t segment, uint16_t offset, const uint8_t* sr
 
 bool DirectPlanes(Pc& pc, uint16_t segment, uint16_t offset, size_t count, uint8_t* planes[4]) {
   VideoCard& v = pc.video;
-  const uint32_t start = Linear(segment, offset);
-  if (count == 0 || offset + count > 0x10000 || start < 0xA0000 || start + count > 0xB0000 ||
-      !Planar(v) || (v.seq[2] & 0x0F) != 0x0F || !PlainPlanarWrites(v)) {
-    return false;
-  }
-  const uint32_t at = start - 0xA0000;
+  uint32_t at = 0;
+  if ((v.seq[2] & 0x0F) != 0x0F || !PlainPlanarSpan(v, segment, offset, count, at)) return false;
   for (int p = 0; p < 4; ++p) planes[p] = &v.planes[p * kPlaneSize + at];
   ++v.generation;
   return true;

@@ -109,24 +109,22 @@ struct PenPlanes {
   void Write(int offset, uint8_t m) const { write.Apply(bytes, offset, m); }
 };
 
+// The byte offset and bit of pixel (x, y).
+inline int PixelOffset(int x, int y) {
+  return y * kCanvasRowBytes + (x >> 3);
+}
+inline uint8_t PixelBit(int x) {
+  return static_cast<uint8_t>(0x80u >> (x & 7));
+}
+
 // One pixel in the pen's colour; the caller keeps (x, y) inside the canvas.
 inline void PutPixel(Canvas& c, const ColourPen& pen, int x, int y) {
-  const int b = y * kCanvasRowBytes + (x >> 3);
-  const uint8_t m = static_cast<uint8_t>(0x80u >> (x & 7));
-  c.At(pen.Set[1], b) |= m;
-  c.At(pen.Set[2], b) |= m;
-  c.At(pen.Set[3], b) |= m;
-  c.At(pen.Clear[0], b) &= static_cast<uint8_t>(~m);
-  c.At(pen.Clear[1], b) &= static_cast<uint8_t>(~m);
-  c.At(pen.Clear[2], b) &= static_cast<uint8_t>(~m);
-  // Set0 last: a plane named in both lists (colour 15, single plane) ends up set.
-  c.At(pen.Set[0], b) |= m;
+  PenPlanes(c, pen).Write(PixelOffset(x, y), PixelBit(x));
 }
 
 inline bool TestPixel(const Canvas& c, int x, int y) {
-  const int b = y * kCanvasRowBytes + (x >> 3);
-  const uint8_t m = static_cast<uint8_t>(0x80u >> (x & 7));
-  return ((c.At(0, b) | c.At(1, b) | c.At(2, b) | c.At(3, b)) & m) != 0;
+  const int b = PixelOffset(x, y);
+  return ((c.At(0, b) | c.At(1, b) | c.At(2, b) | c.At(3, b)) & PixelBit(x)) != 0;
 }
 
 // The colour index (0..15) of a canvas pixel, for tests and the printer.

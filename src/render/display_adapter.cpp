@@ -204,9 +204,10 @@ void CopyStripToScreen(Pc& pc, Canvas& canvas, const ScreenGeometry& g, DisplayK
   const size_t width = std::min(static_cast<size_t>(std::max(widthBytes, 0)), room);
   if (x >= 0 && y >= 0 && width > 0) {
     const int column = x / 8;
-    // The strip's eight rows of each plane, packed: strip[k] + i * width is row i of plane k.
+    // The strip's eight rows of each plane shown, packed: strip[k] + i * width is row i of
+    // plane k. The CGA and Hercules show plane 0 only.
     std::vector<uint8_t> strip[4];
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < (IsPlanar(kind) ? 4 : 1); ++k) {
       strip[k].resize(8 * width);
       CopyPlaneRows(canvas, k, g.StripOrigin, static_cast<int>(width), 8, strip[k].data());
     }

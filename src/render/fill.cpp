@@ -236,13 +236,15 @@ void DrawEllipse(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, int x
   // The midpoint recurrences of 32-bit integers; 64-bit terms give the same values for every
   // radius the chart uses and cannot overflow on any other.
   const int64_t maxX = g.ClipRight / 2, maxY = g.ClipBottom / 2;
+  const PenPlanes planes(c, pen);
   auto plot4 = [&](int64_t x, int64_t y) {
     const int64_t px = std::min(x, maxX), py = std::min(y, maxY);
     const int64_t pts[4][2] = {
         {xc + px, yc + py}, {xc - px, yc + py}, {xc + px, yc - py}, {xc - px, yc - py}};
     for (const auto& p : pts) {
       if (p[0] >= 0 && p[0] < kCanvasWidth && p[1] >= 0 && p[1] < kCanvasHeight) {
-        PutPixel(c, pen, static_cast<int>(p[0]), static_cast<int>(p[1]));
+        const int px = static_cast<int>(p[0]), py = static_cast<int>(p[1]);
+        planes.Write(PixelOffset(px, py), PixelBit(px));
       }
     }
   };
