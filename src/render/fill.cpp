@@ -42,11 +42,6 @@ struct FillPlanes {
     return static_cast<uint8_t>(fill[kPlaneStride * offset] | bound[kPlaneStride * offset]);
   }
 
-  bool IsOpen(int x, int y) const {
-    if (x < 0 || x >= kCanvasWidth || y < 0 || y >= kCanvasHeight) return false;
-    return (Closed(y * kCanvasRowBytes + (x >> 3)) & (0x80u >> (x & 7))) == 0;
-  }
-
   // 64 pixels from byte `offset` on, the first in the top bit; the caller keeps the eight
   // bytes within the row. Rows are searched a word at a time: the Milky Way's regions span
   // most of the canvas.
@@ -116,27 +111,33 @@ struct FillPlanes {
     return kCanvasWidth - 1;
   }
 
-  // The first open pixel of row y in [from, last], or -1.
-  int NextOpen(int y, int from, int last) const {
-    if (y < 0 || y >= kCanvasHeight) return -1;
+  // The first open pixel of row y in [from, last] and the open run [l, r] through it, or
+  // false; y is on the canvas. The word that finds the pixel also gives the run's ends
+  // where they lie in it: left of the pixel the stretch searched is closed.
+  bool NextRun(int y, int from, int last, int& l, int& r) const {
     from = std::max(from, 0);
     last = std::min(last, kCanvasWidth - 1);
     const int row = y * kCanvasRowBytes;
     while (from <= last) {
       const int b = from >> 3;
-      if (b + 8 <= kCanvasRowBytes) {
-        uint64_t open = ~Closed64(row + b) & (~uint64_t{0} >> (from & 7));
-        if (last - b * 8 < 63) open &= ~uint64_t{0} << (63 - (last - b * 8));
-        if (open != 0) return b * 8 + std::countl_zero(open);
-        from = b * 8 + 64;
-        continue;
+      const int base = b * 8;
+      const bool wide = b + 8 <= kCanvasRowBytes;
+      // 64 pixels from the byte on, or the last byte's 8 in the top bits.
+      const uint64_t closed = wide ? Closed64(row + b) : uint64_t{Closed(row + b)} << 56;
+      const uint64_t inWord = wide ? ~uint64_t{0} : ~uint64_t{0} << 56;
+      uint64_t open = ~closed & inWord & (~uint64_t{0} >> (from & 7));
+      if (last - base < 63) open &= ~uint64_t{0} << (63 - (last - base));
+      if (open != 0) {
+        const int at = std::countl_zero(open);
+        const int p = base + at;
+        l = p > from ? p : ScanLeft(p, y);
+        const uint64_t after = at == 63 ? 0 : closed & (~uint64_t{0} >> (at + 1));
+        r = after != 0 ? base + std::countl_zero(after) - 1 : ScanRight(base + (wide ? 63 : 7), y);
+        return true;
       }
-      auto open = static_cast<uint8_t>(~Closed(row + b) & (0xFFu >> (from & 7)));
-      if ((last >> 3) == b) open &= static_cast<uint8_t>(0xFF00u >> ((last & 7) + 1));
-      if (open != 0) return b * 8 + std::countl_zero(open);
-      from = b * 8 + 8;
+      from = base + (wide ? 64 : 8);
     }
-    return -1;
+    return false;
   }
 
   // Pixels l..r of row y in the fill plane: partial bytes at the ends, whole bytes between.
@@ -155,64 +156,74 @@ struct FillPlanes {
   }
 };
 
-// One span of the fill in progress: the state a recursive step keeps across its calls.
+// One span of the fill in progress: the state a recursive step keeps across its calls. It
+// looks for open pixels on three stretches in turn: ahead of it on row y + dir, then behind
+// it on row y - dir left of its parent's span, then right of it.
 struct SpanStep {
-  int16_t y, dir, pl, pr, l, r;
-  int16_t next;   // where the current loop resumes
-  uint8_t phase;  // 0 ahead, 1 behind left of the parent, 2 behind right of it, 3 done
-  bool first;     // the loop's first position is tested before its bound
+  int16_t y, dir, l, r;
+  int16_t row, next, last;  // the stretch being searched: row, where it resumes, its end
+  int16_t leftEnd;          // the last position of the behind-left stretch
+  int16_t rightFirst;       // the first position of the behind-right stretch
+  int16_t rightEnd;         // its last position
+  uint8_t stretch;          // 0 ahead, 1 behind left, 2 behind right
 };
 
 }  // namespace
 
 // The recursion of the scan-line fill, kept on an explicit stack that visits the spans in
 // the order the recursive form would: a tall or winding region nests thousands of spans.
+//
+// The recursive step tests the first position of each stretch before it looks at the
+// stretch's bound: behind a span it tests its left end and its parent's right end even
+// where the stretch is empty. Below the first span those positions lie on the parent's
+// span, which is filled, so the tests find nothing and only the first span keeps them.
 int FloodFill(Canvas& c, const ColourPen& pen, int x, int y, int dir, int pl, int pr) {
   if (x < 0 || x >= kCanvasWidth || y < 0 || y >= kCanvasHeight) return x;
   FillPlanes f(c, pen.Set[0], pen.Clear[0]);
   std::vector<SpanStep> stack;
   stack.reserve(512);
 
-  auto enter = [&](int ex, int ey, int edir, int epl, int epr) {
-    const int l = f.ScanLeft(ex, ey);
-    const int r = f.ScanRight(ex, ey);
+  // A stretch on a row off the canvas is empty.
+  auto onCanvas = [](int row) { return row >= 0 && row < kCanvasHeight; };
+  // The span [l, r] on row ey, entered from the parent's span [epl, epr].
+  auto enter = [&](int l, int r, int ey, int edir, int epl, int epr, bool first) {
     f.SetSpan(l, r, ey);
-    stack.push_back(SpanStep{static_cast<int16_t>(ey), static_cast<int16_t>(edir),
-                             static_cast<int16_t>(epl), static_cast<int16_t>(epr),
-                             static_cast<int16_t>(l), static_cast<int16_t>(r),
-                             static_cast<int16_t>(l), 0, true});
+    const int leftEnd = first ? std::max(epl - 1, l) : epl - 1;
+    const int rightFirst = first ? epr : epr + 1;
+    const int rightEnd = first ? std::max(r - 1, epr) : r - 1;
+    const int ahead = ey + edir;
+    stack.push_back(
+        SpanStep{static_cast<int16_t>(ey), static_cast<int16_t>(edir), static_cast<int16_t>(l),
+                 static_cast<int16_t>(r), static_cast<int16_t>(ahead), static_cast<int16_t>(l),
+                 static_cast<int16_t>(onCanvas(ahead) ? r : -1), static_cast<int16_t>(leftEnd),
+                 static_cast<int16_t>(rightFirst), static_cast<int16_t>(rightEnd), 0});
   };
 
-  enter(x, y, dir, pl, pr);
+  enter(f.ScanLeft(x, y), f.ScanRight(x, y), y, dir, pl, pr, true);
   int result = x;
   while (!stack.empty()) {
     SpanStep& s = stack.back();
-    if (s.phase == 3) {
-      result = s.r;
-      stack.pop_back();
-      if (!stack.empty()) stack.back().next = static_cast<int16_t>(result + 1);
+    int l, r;
+    if (s.next <= s.last && f.NextRun(s.row, s.next, s.last, l, r)) {
+      const int childDir = s.stretch == 0 ? s.dir : -s.dir;
+      enter(l, r, s.row, childDir, s.l, s.r, false);  // s is not used after the push
       continue;
     }
-    const int row = s.phase == 0 ? s.y + s.dir : s.y - s.dir;
-    const int start = s.phase == 2 ? s.pr : s.l;
-    const int last = s.phase == 0 ? s.r : s.phase == 1 ? s.pl - 1 : s.r - 1;
-    int found = -1;
-    if (s.first) {
-      s.first = false;
-      if (f.IsOpen(start, row)) {
-        found = start;
+    if (s.stretch < 2) {
+      const int behind = s.y - s.dir;
+      s.row = static_cast<int16_t>(behind);
+      if (s.stretch++ == 0) {
+        s.next = s.l;
+        s.last = onCanvas(behind) ? s.leftEnd : -1;
       } else {
-        s.next = static_cast<int16_t>(start + 1);
+        s.next = s.rightFirst;
+        s.last = onCanvas(behind) ? s.rightEnd : -1;
       }
-    }
-    if (found < 0) found = f.NextOpen(row, s.next, last);
-    if (found < 0) {
-      ++s.phase;
-      s.first = true;
       continue;
     }
-    const int childDir = s.phase == 0 ? s.dir : -s.dir;
-    enter(found, row, childDir, s.l, s.r);  // s is not used after the push
+    result = s.r;
+    stack.pop_back();
+    if (!stack.empty()) stack.back().next = static_cast<int16_t>(result + 1);
   }
   return result;
 }
