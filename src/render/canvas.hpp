@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -74,11 +75,16 @@ void CopyPlanesRows(const Canvas& c, int origin, int width, int rows, uint8_t* c
 struct GroupWrite {
   uint32_t sets = 0, clears = 0;  // FFh in the byte of each slot set or cleared
 
+  // The word's FFh lane for a slot: byte `slot` of the group in memory. Worked out with a
+  // shift, not by storing the byte and reading the word back: a narrow store read back
+  // wider waits for the store to reach the cache, and a pen takes seven of these.
+  static uint32_t Lane(int slot) {
+    const int byte = std::endian::native == std::endian::little ? slot & 3 : 3 - (slot & 3);
+    return uint32_t{0xFF} << (8 * byte);
+  }
+
   void Step(int slot, bool set) {
-    uint8_t one[4] = {0, 0, 0, 0};
-    one[slot & 3] = 0xFF;
-    uint32_t lane;
-    std::memcpy(&lane, one, 4);
+    const uint32_t lane = Lane(slot);
     sets = set ? sets | lane : sets & ~lane;
     clears = set ? clears & ~lane : clears | lane;
   }

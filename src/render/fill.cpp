@@ -42,6 +42,11 @@ struct FillPlanes {
     return static_cast<uint8_t>(fill[kPlaneStride * offset] | bound[kPlaneStride * offset]);
   }
 
+  bool IsOpen(int x, int y) const {
+    if (x < 0 || x >= kCanvasWidth || y < 0 || y >= kCanvasHeight) return false;
+    return (Closed(y * kCanvasRowBytes + (x >> 3)) & (0x80u >> (x & 7))) == 0;
+  }
+
   // 64 pixels from byte `offset` on, the first in the top bit; the caller keeps the eight
   // bytes within the row. Rows are searched a word at a time: the Milky Way's regions span
   // most of the canvas.
@@ -111,10 +116,9 @@ struct FillPlanes {
     return kCanvasWidth - 1;
   }
 
-  // The first open pixel of row y in [from, last] and the open run [l, r] through it, or
-  // false; y is on the canvas. The word that finds the pixel also gives the run's ends
-  // where they lie in it: left of the pixel the stretch searched is closed.
-  bool NextRun(int y, int from, int last, int& l, int& r) const {
+  // The first open pixel p of row y in [from, last] and the right end r of its open run,
+  // or false. The caller knows pixel from - 1 is closed, so p starts its run.
+  bool NextRun(int y, int from, int last, int& p, int& r) const {
     from = std::max(from, 0);
     last = std::min(last, kCanvasWidth - 1);
     const int row = y * kCanvasRowBytes;
@@ -129,8 +133,7 @@ struct FillPlanes {
       if (last - base < 63) open &= ~uint64_t{0} << (63 - (last - base));
       if (open != 0) {
         const int at = std::countl_zero(open);
-        const int p = base + at;
-        l = p > from ? p : ScanLeft(p, y);
+        p = base + at;
         const uint64_t after = at == 63 ? 0 : closed & (~uint64_t{0} >> (at + 1));
         r = after != 0 ? base + std::countl_zero(after) - 1 : ScanRight(base + (wide ? 63 : 7), y);
         return true;
@@ -161,11 +164,12 @@ struct FillPlanes {
 // it on row y - dir left of its parent's span, then right of it.
 struct SpanStep {
   int16_t y, dir, l, r;
-  int16_t row, next, last;  // the stretch being searched: row, where it resumes, its end
+  int16_t row, next, last;  // the stretch being searched: its row, where it resumes, its end
   int16_t leftEnd;          // the last position of the behind-left stretch
   int16_t rightFirst;       // the first position of the behind-right stretch
   int16_t rightEnd;         // its last position
   uint8_t stretch;          // 0 ahead, 1 behind left, 2 behind right
+  bool test;                // the stretch's first position is still to be tested alone
 };
 
 }  // namespace
@@ -177,6 +181,12 @@ struct SpanStep {
 // stretch's bound: behind a span it tests its left end and its parent's right end even
 // where the stretch is empty. Below the first span those positions lie on the parent's
 // span, which is filled, so the tests find nothing and only the first span keeps them.
+//
+// A stretch's first position is tested on its own, a byte read, before the word search:
+// the word search reads 32 bytes, and where they take in bytes the fill has just written
+// (a parent's span ends next to where its children look behind) the read waits for those
+// writes to reach the cache. Testing the byte first keeps the fill as fast as it was while
+// the word search does a quarter fewer instructions.
 int FloodFill(Canvas& c, const ColourPen& pen, int x, int y, int dir, int pl, int pr) {
   if (x < 0 || x >= kCanvasWidth || y < 0 || y >= kCanvasHeight) return x;
   FillPlanes f(c, pen.Set[0], pen.Clear[0]);
@@ -196,22 +206,36 @@ int FloodFill(Canvas& c, const ColourPen& pen, int x, int y, int dir, int pl, in
         SpanStep{static_cast<int16_t>(ey), static_cast<int16_t>(edir), static_cast<int16_t>(l),
                  static_cast<int16_t>(r), static_cast<int16_t>(ahead), static_cast<int16_t>(l),
                  static_cast<int16_t>(onCanvas(ahead) ? r : -1), static_cast<int16_t>(leftEnd),
-                 static_cast<int16_t>(rightFirst), static_cast<int16_t>(rightEnd), 0});
+                 static_cast<int16_t>(rightFirst), static_cast<int16_t>(rightEnd), 0, true});
   };
 
   enter(f.ScanLeft(x, y), f.ScanRight(x, y), y, dir, pl, pr, true);
   int result = x;
   while (!stack.empty()) {
     SpanStep& s = stack.back();
-    int l, r;
-    if (s.next <= s.last && f.NextRun(s.row, s.next, s.last, l, r)) {
-      const int childDir = s.stretch == 0 ? s.dir : -s.dir;
-      enter(l, r, s.row, childDir, s.l, s.r, false);  // s is not used after the push
-      continue;
+    if (s.next <= s.last) {
+      int l = -1, r = -1;
+      if (s.test) {
+        s.test = false;
+        if (f.IsOpen(s.next, s.row)) {
+          l = f.ScanLeft(s.next, s.row);
+          r = f.ScanRight(s.next, s.row);
+        } else {
+          ++s.next;
+        }
+      }
+      // Past the first position, the pixel before the search's start is closed: the
+      // tested one, or the end of the span just filled from this stretch.
+      if (l >= 0 || f.NextRun(s.row, s.next, s.last, l, r)) {
+        const int childDir = s.stretch == 0 ? s.dir : -s.dir;
+        enter(l, r, s.row, childDir, s.l, s.r, false);  // s is not used after the push
+        continue;
+      }
     }
     if (s.stretch < 2) {
       const int behind = s.y - s.dir;
       s.row = static_cast<int16_t>(behind);
+      s.test = true;
       if (s.stretch++ == 0) {
         s.next = s.l;
         s.last = onCanvas(behind) ? s.leftEnd : -1;
