@@ -98,10 +98,7 @@ void ClearSpan(Canvas& c, int from, int to) {
 
 void ClearWindowPlane(Canvas& c, int plane, const ScreenGeometry& g) {
   // One byte in each group of four: the groups' words ANDed with a mask that clears it.
-  uint8_t keepBytes[4] = {0xFF, 0xFF, 0xFF, 0xFF};
-  keepBytes[c.slot[plane]] = 0;
-  uint32_t keep;
-  std::memcpy(&keep, keepBytes, 4);
+  const uint32_t keep = ~SlotLane(c.slot[plane]);
   const int rowLength = kPlaneStride * g.RowBytes;
   uint8_t* row = c.bytes + kPlaneStride * g.WindowOrigin;
   for (int y = 0; y < g.WindowHeight; ++y, row += kInterleavedRowBytes) {

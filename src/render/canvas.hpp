@@ -69,22 +69,23 @@ void CopyPlaneRows(const Canvas& c, int plane, int origin, int width, int rows, 
 // The same for all four planes at once, plane k into out[k].
 void CopyPlanesRows(const Canvas& c, int origin, int width, int rows, uint8_t* const out[4]);
 
+// FFh in the byte of a group's 32-bit word that holds a slot's plane. Worked out with a
+// shift rather than by storing the byte and reading the word back: a narrow store read back
+// wider waits for the store to reach the cache, and pens and glyphs take these for every
+// shape.
+inline uint32_t SlotLane(int slot) {
+  const int byte = std::endian::native == std::endian::little ? slot & 3 : 3 - (slot & 3);
+  return uint32_t{0xFF} << (8 * byte);
+}
+
 // What a run of plane writes does to a pixel group's four plane bytes, which lie side by
 // side: the last write naming a slot decides whether its bits are set, cleared or left.
 // Applied to a group at the bits of a mask, it is one read-modify-write of the group's word.
 struct GroupWrite {
   uint32_t sets = 0, clears = 0;  // FFh in the byte of each slot set or cleared
 
-  // The word's FFh lane for a slot: byte `slot` of the group in memory. Worked out with a
-  // shift, not by storing the byte and reading the word back: a narrow store read back
-  // wider waits for the store to reach the cache, and a pen takes seven of these.
-  static uint32_t Lane(int slot) {
-    const int byte = std::endian::native == std::endian::little ? slot & 3 : 3 - (slot & 3);
-    return uint32_t{0xFF} << (8 * byte);
-  }
-
   void Step(int slot, bool set) {
-    const uint32_t lane = Lane(slot);
+    const uint32_t lane = SlotLane(slot);
     sets = set ? sets | lane : sets & ~lane;
     clears = set ? clears & ~lane : clears | lane;
   }

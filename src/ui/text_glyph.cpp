@@ -17,11 +17,8 @@ struct GlyphPen {
   uint32_t inked = 0;   // FFh in the byte of each slot a set plane names
 
   GlyphPen(const Canvas& c, const ColourPen& pen) : bytes(c.bytes) {
-    uint8_t all[4] = {0, 0, 0, 0}, ink[4] = {0, 0, 0, 0};
-    for (int k = 0; k < 4; ++k) all[c.slot[k]] = 0xFF;
-    for (const uint8_t set : pen.Set) ink[c.slot[set & 3]] = 0xFF;
-    std::memcpy(&planes, all, 4);
-    std::memcpy(&inked, ink, 4);
+    for (int k = 0; k < 4; ++k) planes |= SlotLane(c.slot[k]);
+    for (const uint8_t set : pen.Set) inked |= SlotLane(c.slot[set & 3]);
   }
 
   void Paint(int offset, uint8_t cell, uint8_t ink) const {
