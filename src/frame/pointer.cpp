@@ -27,11 +27,6 @@ constexpr int8_t kShape[kPointerPixels][2] = {
 // The centre pixels tested for PointerOnDot, in order.
 constexpr int8_t kCentre[7][2] = {{0, 0}, {0, -1}, {-1, 0}, {-1, -1}, {0, 1}, {1, 0}, {1, 1}};
 
-constexpr uint16_t kGraphicsIndex = 0x3CE;
-constexpr uint16_t kGraphicsData = 0x3CF;
-constexpr uint8_t kReadMapSelect = 4;
-constexpr uint8_t kModeRegister = 5;
-constexpr uint8_t kBitMask = 8;
 constexpr uint8_t kWhite = 15;
 
 bool IsOneBit(DisplayKind kind) {
@@ -61,30 +56,14 @@ PixelAddress AddressOf(DisplayKind kind, int x, int y) {
   return {0xA000, static_cast<uint16_t>(y * 80 + column), bit};
 }
 
-void SetGraphicsRegister(platform::Pc& pc, uint8_t index, uint8_t value) {
-  platform::OutPort(pc, kGraphicsIndex, index);
-  platform::OutPort(pc, kGraphicsData, value);
-}
-
 uint8_t ReadPlanar(platform::Pc& pc, const PixelAddress& a) {
-  uint8_t colour = 0;
-  for (int plane = 3; plane >= 0; --plane) {
-    SetGraphicsRegister(pc, kReadMapSelect, static_cast<uint8_t>(plane));
-    const uint8_t byte = platform::ReadVideoByte(pc, a.segment, a.offset);
-    colour = static_cast<uint8_t>((colour << 1) | ((byte & a.bit) ? 1 : 0));
-  }
-  return colour;
+  return platform::ReadPlanarPixel(pc, a.segment, a.offset, a.bit);
 }
 
 // Write mode 2: the colour goes to all four planes at once, the bit mask keeping the other
 // seven pixels of the byte from the latches that the read loaded.
 void WritePlanar(platform::Pc& pc, const PixelAddress& a, uint8_t colour) {
-  SetGraphicsRegister(pc, kBitMask, a.bit);
-  SetGraphicsRegister(pc, kModeRegister, 2);
-  (void)platform::ReadVideoByte(pc, a.segment, a.offset);
-  platform::WriteVideoByte(pc, a.segment, a.offset, colour);
-  SetGraphicsRegister(pc, kModeRegister, 0);
-  SetGraphicsRegister(pc, kBitMask, 0xFF);
+  platform::WritePlanarPixel(pc, a.segment, a.offset, a.bit, colour);
 }
 
 // Reads a pointer pixel and, while the draw switch is set, paints it white.

@@ -262,4 +262,68 @@ void FillVideoBlock(Pc& pc, uint16_t segment, uint16_t offset, uint8_t value, si
   }
 }
 
+namespace {
+
+constexpr uint16_t kGraphicsIndex = 0x3CE, kGraphicsData = 0x3CF;
+constexpr uint8_t kReadMapSelect = 4, kModeRegister = 5, kBitMask = 8;
+
+void SetGraphicsRegister(Pc& pc, uint8_t index, uint8_t value) {
+  OutPort(pc, kGraphicsIndex, index);
+  OutPort(pc, kGraphicsData, value);
+}
+
+// Planar memory at segment:offset: its offset in the planes.
+bool InPlanarWindow(const VideoCard& v, uint16_t segment, uint16_t offset, uint16_t& at) {
+  const uint32_t linear = Linear(segment, offset);
+  if (!Planar(v) || linear < 0xA0000 || linear >= 0xB0000) return false;
+  at = static_cast<uint16_t>(linear - 0xA0000);
+  return true;
+}
+
+}  // namespace
+
+// The mouse pointer reads and paints a dozen pixels each time it is drawn, several times a
+// chart. On planar memory the steps below are the ones the port writes and memory accesses
+// take, without going through the ports one by one.
+uint8_t ReadPlanarPixel(Pc& pc, uint16_t segment, uint16_t offset, uint8_t bit) {
+  VideoCard& v = pc.video;
+  uint8_t colour = 0;
+  uint16_t at = 0;
+  const bool direct = InPlanarWindow(v, segment, offset, at);
+  for (int plane = 3; plane >= 0; --plane) {
+    uint8_t byte;
+    if (direct) {
+      v.gcIndex = kReadMapSelect;
+      v.gc[kReadMapSelect] = static_cast<uint8_t>(plane);
+      byte = PlanarRead(v, at);
+    } else {
+      SetGraphicsRegister(pc, kReadMapSelect, static_cast<uint8_t>(plane));
+      byte = ReadVideoByte(pc, segment, offset);
+    }
+    colour = static_cast<uint8_t>((colour << 1) | ((byte & bit) ? 1 : 0));
+  }
+  return colour;
+}
+
+void WritePlanarPixel(Pc& pc, uint16_t segment, uint16_t offset, uint8_t bit, uint8_t colour) {
+  VideoCard& v = pc.video;
+  if (uint16_t at = 0; InPlanarWindow(v, segment, offset, at)) {
+    v.gc[kBitMask] = bit;
+    v.gc[kModeRegister] = 2;
+    (void)PlanarRead(v, at);
+    PlanarWrite(v, at, colour);
+    ++v.generation;
+    v.gc[kModeRegister] = 0;
+    v.gc[kBitMask] = 0xFF;
+    v.gcIndex = kBitMask;
+    return;
+  }
+  SetGraphicsRegister(pc, kBitMask, bit);
+  SetGraphicsRegister(pc, kModeRegister, 2);
+  (void)ReadVideoByte(pc, segment, offset);
+  WriteVideoByte(pc, segment, offset, colour);
+  SetGraphicsRegister(pc, kModeRegister, 0);
+  SetGraphicsRegister(pc, kBitMask, 0xFF);
+}
+
 }  // namespace caelorim::platform

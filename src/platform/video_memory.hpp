@@ -36,4 +36,13 @@ bool DirectPlanes(Pc& pc, uint16_t segment, uint16_t offset, size_t count, uint8
 // count copies of value, likewise.
 void FillVideoBlock(Pc& pc, uint16_t segment, uint16_t offset, uint8_t value, size_t count);
 
+// A pixel's colour as a program reads it plane by plane: for planes 3 down to 0, the read
+// map select set to the plane through the graphics ports, a read, the pixel's bit taken.
+// Registers and latches are left as those steps leave them.
+uint8_t ReadPlanarPixel(Pc& pc, uint16_t segment, uint16_t offset, uint8_t bit);
+// A pixel set to a colour as a program does it: the bit mask on the pixel's bit, write
+// mode 2, a read to load the latches, the colour written, then mode 0 and the bit mask
+// FFh again, all through the graphics ports.
+void WritePlanarPixel(Pc& pc, uint16_t segment, uint16_t offset, uint8_t bit, uint8_t colour);
+
 }  // namespace caelorim::platform

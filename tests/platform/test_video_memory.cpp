@@ -238,6 +238,59 @@ TEST(VideoBlock, DirectPlanesOnlyWhereWritesArePlain) {
   EXPECT_GE(given, 100);
 }
 
+// The pointer's pixel reads and writes leave memory, latches and registers as the port
+// steps they stand for, in any register state (colour compare reads among them) and on
+// every card: planar memory is taken directly, the rest goes through the ports.
+TEST(PointerPixels, MatchThePortStepsTheyStandFor) {
+  std::mt19937 rng(21);
+  auto portRead = [](Pc& pc, uint16_t seg, uint16_t at, uint8_t bit) {
+    int colour = 0;
+    for (int p = 3; p >= 0; --p) {
+      Gc(pc, 4, static_cast<uint8_t>(p));
+      colour = colour << 1 | ((ReadVideoByte(pc, seg, at) & bit) ? 1 : 0);
+    }
+    return static_cast<uint8_t>(colour);
+  };
+  auto portWrite = [](Pc& pc, uint16_t seg, uint16_t at, uint8_t bit, uint8_t colour) {
+    Gc(pc, 8, bit);
+    Gc(pc, 5, 2);
+    ReadVideoByte(pc, seg, at);
+    WriteVideoByte(pc, seg, at, colour);
+    Gc(pc, 5, 0);
+    Gc(pc, 8, 0xFF);
+  };
+  for (int round = 0; round < 400; ++round) {
+    Pc direct, ports;
+    RandomPlanarState(rng, {&direct, &ports});
+    const uint8_t readMode = (rng() & 1) ? 0x08 : 0, compare = static_cast<uint8_t>(rng() & 15),
+                  care = static_cast<uint8_t>(rng() & 15), index = static_cast<uint8_t>(rng() % 9);
+    const uint8_t modes[] = {0x12, 0x10, 0x04, 0x03};  // VGA, EGA, CGA, text
+    const uint8_t mode = modes[round % 4 == 3 ? rng() % 4 : rng() % 2];
+    for (Pc* pc : {&direct, &ports}) {
+      Gc(*pc, 5, static_cast<uint8_t>(pc->video.gc[5] | readMode));
+      Gc(*pc, 2, compare);
+      Gc(*pc, 7, care);
+      OutPort(*pc, 0x3CE, index);
+      if (mode != 0x12) VideoSetMode(*pc, mode);
+    }
+    const uint16_t segment = (rng() % 8 == 0) ? 0xB800 : 0xA000;
+    const uint16_t at = static_cast<uint16_t>(rng() % 1024);
+    const auto bit = static_cast<uint8_t>(0x80 >> (rng() % 8));
+    const auto colour = static_cast<uint8_t>(rng() & 15);
+    if (round % 2 == 0) {
+      ASSERT_EQ(ReadPlanarPixel(direct, segment, at, bit), portRead(ports, segment, at, bit))
+          << "round " << round;
+    } else {
+      WritePlanarPixel(direct, segment, at, bit, colour);
+      portWrite(ports, segment, at, bit, colour);
+    }
+    const VideoCard &a = direct.video, &b = ports.video;
+    ASSERT_TRUE(a.planes == b.planes && a.latch == b.latch && a.gc == b.gc &&
+                a.gcIndex == b.gcIndex && a.seq == b.seq && a.generation == b.generation)
+        << "round " << round;
+  }
+}
+
 TEST(VideoBlock, WrapsWithinTheSegment) {
   Pc pc({.card = CardType::Cga});
   VideoSetMode(pc, 6);
