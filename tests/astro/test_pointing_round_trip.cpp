@@ -135,6 +135,29 @@ TEST(PointingRoundTrip, NamedStarsComeBackWithTheirCoordinatesAndNumbers) {
   }
 }
 
+// The search looks at the built-in stars a group at a time and skips a group with no star
+// near the pointed direction: pointed at any of them, at every place in a group, it finds
+// that star or an earlier one drawn at the same spot.
+TEST(PointingRoundTrip, EveryBuiltInStarIsFoundWhereItIsDrawn) {
+  for (const Chart& c : kCharts) {
+    const Scene s(c);
+    const ChartPlacement chart{s.basis, s.geometry, c.inflate};
+    int tried = 0;
+    for (int rank = c.kind == DisplayKind::Vga ? 0 : 3; rank < kBuiltInStars; rank += 5) {
+      const ScreenPoint p = s.Project(BuiltInStars[rank]);
+      if (!IsDrawable(p) || s.FromCentre(BuiltInStars[rank]) > 60.0 / kDeg) continue;
+      PointingState pointed;
+      PointToSky(pointed, p.x, p.y, s.view);
+      if (pointed.PointerRA < 0.0) continue;
+      ++tried;
+      const int found = NearestStar(pointed, true, kBuiltInStars, chart);
+      ASSERT_GE(found, 1) << c.name << " rank " << rank;
+      ASSERT_LE(found, rank + 1) << c.name << " rank " << rank;
+    }
+    EXPECT_GE(tried, 100) << c.name;
+  }
+}
+
 TEST(PointingRoundTrip, TwoPixelsAwayStillFindsTheStarThreeDoNot) {
   const Scene s(kCharts[0]);
   const ChartPlacement chart{s.basis, s.geometry, false};
