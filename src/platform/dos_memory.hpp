@@ -1,6 +1,7 @@
 #pragma once
 // DOS memory blocks (interrupt 21h functions 48h and 49h), counted in 16-byte paragraphs
 // from a pool of fixed size so that the program's short-memory paths can be reached.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,8 +12,17 @@ struct Pc;
 
 inline constexpr uint32_t kParagraph = 16;
 
+// A block's bytes, zero-filled. A large block takes fresh pages from the system, which are
+// mapped only when the program first touches them: the canvas's plane blocks are held for
+// the count of memory and never touched, and zeroing them would map all of them at start.
+struct BlockBytes {
+  size_t size = 0;
+  bool mapped = false;
+  void operator()(uint8_t* p) const;
+};
+
 struct MemoryBlock {
-  std::unique_ptr<uint8_t[]> bytes;
+  std::unique_ptr<uint8_t[], BlockBytes> bytes;
   uint32_t paragraphs = 0;
 };
 
