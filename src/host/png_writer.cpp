@@ -49,6 +49,17 @@ void Encode(int width, int height, uint8_t bitDepth, uint8_t colourType,
   PutChunk(png, "IEND", nullptr, 0);
 }
 
+// The palette's colours as the PLTE chunk's red, green, blue bytes.
+std::vector<uint8_t> PaletteRgb(const std::vector<uint32_t>& colours) {
+  std::vector<uint8_t> rgb;
+  for (const uint32_t c : colours) {
+    const uint8_t one[3] = {static_cast<uint8_t>(c >> 24), static_cast<uint8_t>(c >> 16),
+                            static_cast<uint8_t>(c >> 8)};
+    rgb.insert(rgb.end(), one, one + 3);
+  }
+  return rgb;
+}
+
 }  // namespace
 
 bool WritePng(const std::string& path, int width, int height, const std::vector<uint32_t>& rgba,
@@ -104,29 +115,33 @@ bool WriteIndexedPng(const std::string& path, const platform::IndexedImage& imag
       continue;
     }
     // Two pixels a byte, the left one in the high nibble; eight pixels at a time while
-    // they last. Each number is below 16, so shifting the word carries nothing across.
+    // they last.
     int x = 0;
     for (; x + 8 <= width; x += 8, out += 4) {
       uint64_t eight;
       std::memcpy(&eight, in + x, 8);
       if constexpr (std::endian::native == std::endian::big) eight = __builtin_bswap64(eight);
-      const uint64_t pairs = (eight << 4) | (eight >> 8);  // pair k in byte 2k
-      out[0] = static_cast<uint8_t>(pairs);
-      out[1] = static_cast<uint8_t>(pairs >> 16);
-      out[2] = static_cast<uint8_t>(pairs >> 32);
-      out[3] = static_cast<uint8_t>(pairs >> 48);
+      platform::PackNumbers(eight, out);
     }
     for (; x + 1 < width; x += 2) *out++ = static_cast<uint8_t>((in[x] << 4) | in[x + 1]);
     if (x < width) *out++ = static_cast<uint8_t>(in[x] << 4);
   }
-  std::vector<uint8_t> palette;
-  for (const uint32_t c : image.palette) {
-    const uint8_t rgb[3] = {static_cast<uint8_t>(c >> 24), static_cast<uint8_t>(c >> 16),
-                            static_cast<uint8_t>(c >> 8)};
-    palette.insert(palette.end(), rgb, rgb + 3);
+  std::vector<uint8_t> png;
+  Encode(width, height, nibbles ? 4 : 8, kColourPalette, PaletteRgb(image.palette), rows, png);
+  return platform::ReplaceFile(path, png, error);
+}
+
+bool WritePackedPng(const std::string& path, const platform::PackedImage& image,
+                    std::string& error) {
+  const size_t rowBytes = 1 + static_cast<size_t>(image.width) / 2;
+  const bool sizeOk = image.width > 0 && image.height > 0 && image.width % 2 == 0 &&
+                      image.lead == 1 && image.rows.size() == rowBytes * image.height;
+  if (!sizeOk || image.palette.empty() || image.palette.size() > 16) {
+    error = "bad image size";
+    return false;
   }
   std::vector<uint8_t> png;
-  Encode(width, height, nibbles ? 4 : 8, kColourPalette, palette, rows, png);
+  Encode(image.width, image.height, 4, kColourPalette, PaletteRgb(image.palette), image.rows, png);
   return platform::ReplaceFile(path, png, error);
 }
 

@@ -17,6 +17,11 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
 bool WriteIndexedPng(const std::string& path, const platform::IndexedImage& image,
                      std::string& error);
 
+// The same from colour numbers already packed as 4-bit scan lines (lead 1, at most 16
+// colours): the file is the one WriteIndexedPng makes of the same screen.
+bool WritePackedPng(const std::string& path, const platform::PackedImage& image,
+                    std::string& error);
+
 // Reads a PNG written by WritePng back into 0xRRGGBBAA words (tests compare screenshots with it).
 bool ReadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& rgba,
              std::string& error);

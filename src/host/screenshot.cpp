@@ -9,7 +9,8 @@ namespace caelorim::host {
 
 bool SaveScreenshot(const platform::Pc& pc, const std::string& file) {
   std::string error;
-  if (!WriteIndexedPng(file, platform::ScanOutIndexed(pc), error)) {
+  // Scanned straight into the PNG's rows: no screen-sized copy of one number a pixel.
+  if (!WritePackedPng(file, platform::ScanOutPacked(pc, 1), error)) {
     std::fprintf(stderr, "caelorim: screenshot: %s\n", error.c_str());
     return false;
   }

@@ -98,6 +98,52 @@ class IndexedSink {
   uint8_t* out_ = nullptr;
 };
 
+// Colour numbers packed as they are scanned: a planar screen a row at a time through a
+// buffer of one row, the other layouts eight pixels at a time.
+class PackedSink {
+ public:
+  PackedSink(PackedImage& img, size_t lead) : img_(img) { img_.lead = lead; }
+  void Begin(int width, int height, const uint32_t* colours, int count) {
+    img_.width = width;
+    img_.height = height;
+    img_.palette.assign(colours, colours + count);
+    rowBytes_ = img_.lead + static_cast<size_t>(width) / 2;
+    img_.rows.assign(rowBytes_ * height, 0);
+    out_ = img_.rows.data() + img_.lead;
+    left_ = width;
+  }
+  void Put8(uint64_t numbers) {
+    if constexpr (std::endian::native == std::endian::big) numbers = __builtin_bswap64(numbers);
+    PackNumbers(numbers, out_);
+    out_ += 4;
+    left_ -= 8;
+    if (left_ == 0) {
+      out_ += img_.lead;
+      left_ = img_.width;
+    }
+  }
+  void PutPlanes(const uint8_t* const planes[4], size_t bytes) {
+    const size_t rowPlaneBytes = static_cast<size_t>(img_.width) / 8;
+    uint8_t numbers[1024];  // the widest planar screen has 800 pixels
+    for (size_t at = 0; at + rowPlaneBytes <= bytes; at += rowPlaneBytes) {
+      PlanarToNumbers(planes, at, rowPlaneBytes, numbers);
+      for (size_t i = 0; i < rowPlaneBytes; ++i) {
+        uint64_t eight;
+        std::memcpy(&eight, numbers + 8 * i, 8);
+        if constexpr (std::endian::native == std::endian::big) eight = __builtin_bswap64(eight);
+        PackNumbers(eight, out_ + 4 * i);
+      }
+      out_ += rowBytes_;
+    }
+  }
+
+ private:
+  PackedImage& img_;
+  size_t rowBytes_ = 0;
+  uint8_t* out_ = nullptr;
+  int left_ = 0;
+};
+
 template <class Sink>
 void Blank(Sink& sink, int width, int height) {
   const uint32_t black = kBlack;
@@ -273,6 +319,22 @@ Image ScanOut(const Pc& pc) {
 IndexedImage ScanOutIndexed(const Pc& pc) {
   IndexedImage img;
   IndexedSink sink(img);
+  Scan(pc.video, sink);
+  return img;
+}
+
+void PackNumbers(uint64_t eight, uint8_t* out) {
+  // Each number is below 16, so shifting the word carries nothing across pixels.
+  const uint64_t pairs = (eight << 4) | (eight >> 8);  // pair k in byte 2k
+  out[0] = static_cast<uint8_t>(pairs);
+  out[1] = static_cast<uint8_t>(pairs >> 16);
+  out[2] = static_cast<uint8_t>(pairs >> 32);
+  out[3] = static_cast<uint8_t>(pairs >> 48);
+}
+
+PackedImage ScanOutPacked(const Pc& pc, size_t lead) {
+  PackedImage img;
+  PackedSink sink(img, lead);
   Scan(pc.video, sink);
   return img;
 }

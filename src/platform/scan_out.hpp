@@ -1,6 +1,7 @@
 #pragma once
 // What the monitor would show: the current mode's memory and palette as RGB pixels.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,21 @@ struct IndexedImage {
   std::vector<uint8_t> numbers;
 };
 
+// The same colour numbers packed two a byte, the left pixel in the high four bits (every
+// screen has at most 16 colours, and every width is a multiple of eight), each row led by
+// `lead` zero bytes for the caller's use: the scan lines of a 4-bit PNG with lead 1, made
+// without a screen-sized copy of one number a byte.
+struct PackedImage {
+  int width = 0;
+  int height = 0;
+  size_t lead = 0;
+  std::vector<uint32_t> palette;
+  std::vector<uint8_t> rows;  // height rows of lead + width / 2 bytes
+};
+
+// Eight colour numbers (below 16), byte k the k-th pixel, as four bytes of two pixels each.
+void PackNumbers(uint64_t eight, uint8_t* out);
+
 // VGA 640x480, 800x600, EGA 640x350 (16 colours through the palette registers and, on a
 // VGA, the DAC), 11h and 0Fh monochrome, CGA 640x200, Hercules 720x348 (from its CRTC
 // values); a text mode is a black 640x400 screen (720x350 for mode 7).
@@ -36,6 +52,7 @@ Image ScanOut(const Pc& pc);
 // Into an image kept between frames: its storage is reused when the size stays.
 void ScanOutInto(const Pc& pc, Image& img);
 IndexedImage ScanOutIndexed(const Pc& pc);
+PackedImage ScanOutPacked(const Pc& pc, size_t lead);
 
 // Moves whenever what ScanOut would return may have changed.
 uint64_t VideoGeneration(const Pc& pc);

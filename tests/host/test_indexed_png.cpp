@@ -66,6 +66,11 @@ TEST_F(IndexedPng, ScreenshotsAreFourBitPaletteImagesOfTheSamePixels) {
     EXPECT_EQ(w, want.width);
     EXPECT_EQ(h, want.height);
     EXPECT_EQ(pixels, want.rgba) << "mode " << int{c.mode};
+    // The screenshot's rows are packed as they are scanned; from the numbers a pixel, the
+    // file is the same.
+    const fs::path fromNumbers = dir_ / "numbers.png";
+    ASSERT_TRUE(WriteIndexedPng(fromNumbers.string(), platform::ScanOutIndexed(pc), error));
+    EXPECT_EQ(Bytes(fromNumbers), png) << "mode " << int{c.mode};
   }
 }
 

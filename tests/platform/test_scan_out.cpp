@@ -79,6 +79,22 @@ TEST(ScanOut, EveryLayoutGivesEachPixelTheColourOfItsBits) {
       }
     }
     EXPECT_EQ(wrong, 0u) << "mode " << c.mode;
+
+    // Packed: each row a lead byte, then the same numbers two a byte, the left one high.
+    const PackedImage packed = ScanOutPacked(pc, 1);
+    ASSERT_EQ(packed.palette, indexed.palette);
+    const size_t rowBytes = 1 + static_cast<size_t>(indexed.width) / 2;
+    ASSERT_EQ(packed.rows.size(), rowBytes * indexed.height) << c.mode;
+    size_t misplaced = 0;
+    for (int y = 0; y < indexed.height; ++y) {
+      const uint8_t* row = packed.rows.data() + y * rowBytes;
+      misplaced += row[0] != 0;
+      for (int x = 0; x < indexed.width; x += 2) {
+        const uint8_t* n = indexed.numbers.data() + static_cast<size_t>(y) * indexed.width + x;
+        misplaced += row[1 + x / 2] != ((n[0] << 4) | n[1]);
+      }
+    }
+    EXPECT_EQ(misplaced, 0u) << "mode " << c.mode;
   }
 }
 
