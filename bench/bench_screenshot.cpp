@@ -27,7 +27,7 @@ void BM_ChartPngIndexed(benchmark::State& state) {
   const std::string file = BenchFile();
   std::string error;
   for (auto _ : state) {
-    if (!host::WriteIndexedPng(file, platform::ScanOutIndexed(chart.pc), error)) {
+    if (!host::WritePackedPng(file, platform::ScanOutPacked(chart.pc, 1), error)) {
       state.SkipWithError(error.c_str());
       break;
     }

@@ -31,12 +31,12 @@ void RecordingHost::RecordIfChanged(const platform::Pc& pc) {
     const uint64_t generation = platform::VideoGeneration(pc);
     if (frames_ == 0 || generation != lastGeneration_) {
       lastGeneration_ = generation;
-      platform::IndexedImage now = platform::ScanOutIndexed(pc);
-      if (frames_ == 0 || now.numbers != last_.numbers || now.palette != last_.palette ||
+      platform::PackedImage now = platform::ScanOutPacked(pc, 1);
+      if (frames_ == 0 || now.rows != last_.rows || now.palette != last_.palette ||
           now.width != last_.width) {
         const std::string file = FrameName(pattern_, frames_ + 1);
         std::string error;
-        if (WriteIndexedPng(file, now, error)) {
+        if (WritePackedPng(file, now, error)) {
           ++frames_;
           last_ = std::move(now);
         } else {

@@ -28,7 +28,7 @@ class RecordingHost : public ForwardingHost {
   void RecordIfChanged(const platform::Pc& pc);
 
   FramePattern pattern_;
-  platform::IndexedImage last_;
+  platform::PackedImage last_;
   uint64_t lastGeneration_ = 0;
   unsigned long frames_ = 0;
   bool passEnded_ = false;
