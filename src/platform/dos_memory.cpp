@@ -12,10 +12,9 @@ namespace caelorim::platform {
 
 namespace {
 
-constexpr size_t kMappedBlock = 32 * 1024;
-
 std::unique_ptr<uint8_t[], BlockBytes> ZeroedBytes(size_t size) {
 #if defined(__linux__)
+  constexpr size_t kMappedBlock = 32 * 1024;
   if (size >= kMappedBlock) {
     void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) return {nullptr, BlockBytes{}};
