@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+#include <utility>
 #include <vector>
 
+#include "render/projection.hpp"
 #include "render/star_plot.hpp"
 
 namespace caelorim {
@@ -228,6 +232,59 @@ TEST(PlotStarRun, DepthAndCanvasBounds) {
   Sky one;
   PlotStarRun(one.View(), one.sources, 5, 5, StarPenFor(9), StarSource::BuiltIn);
   EXPECT_EQ(one.CountLit(), 0);
+}
+
+// The batched star loop lights what each star projected on its own would: in random views
+// whose depth sums wrap in 16 bits, over runs of every source that start and end anywhere.
+TEST(PlotStarRun, LightsWhatEachStarProjectedAloneLights) {
+  std::mt19937 rng(5);
+  auto word = [&] { return static_cast<int16_t>(rng()); };
+  for (int round = 0; round < 12; ++round) {
+    Sky sky;
+    sky.basis = ViewBasis{};
+    // Across and down small enough that most stars in front land on the canvas.
+    auto small = [&] { return static_cast<int16_t>(static_cast<int>(rng() % 4001) - 2000); };
+    sky.basis.RightX = small(), sky.basis.RightY = small(), sky.basis.RightZ = small();
+    sky.basis.DownX = small(), sky.basis.DownY = small(), sky.basis.DownZ = small();
+    sky.basis.DepthX = word(), sky.basis.DepthY = word(), sky.basis.DepthZ = word();
+    std::vector<SkyVector> stars(25000);
+    for (int r = 0; r < 25000; ++r) {
+      stars[r] = SkyVector{word(), word(), word()};
+      sky.Put(r, stars[r]);
+    }
+    const bool inflate = round % 2 == 1;
+    const StarSource source = static_cast<StarSource>(round % 3);
+    const int base = source == StarSource::BuiltIn      ? 0
+                     : source == StarSource::FirstBlock ? kBuiltInStars
+                                                        : kSecondBlockFirstRank;
+    const int first = base + static_cast<int>(rng() % 40);
+    const int last = base + 300 + static_cast<int>(rng() % 700);
+    PlotStarRun(sky.View(inflate), sky.sources, first, last, StarPenFor(15), source);
+
+    using namespace projection;
+    std::set<std::pair<int, int>> want;
+    for (int r = first; r <= last; ++r) {
+      const SkyVector v = stars[r];
+      const ViewBasis& b = sky.basis;
+      const int16_t d = Depth(b, v.X, v.Y, v.Z);
+      if (d < 0) continue;
+      const int32_t f = inflate ? InflationFactor(d) : 0;
+      const auto y = static_cast<uint16_t>(Offset(
+          sky.geometry.CentreY, HighOfDot(b.DownX, b.DownY, b.DownZ, v.X, v.Y, v.Z), inflate, f));
+      const auto x = static_cast<uint16_t>(
+          Offset(sky.geometry.CentreX, HighOfDot(b.RightX, b.RightY, b.RightZ, v.X, v.Y, v.Z),
+                 inflate, f));
+      if (x < kCanvasWidth && y < kCanvasHeight) want.insert({x, y});
+    }
+    std::set<std::pair<int, int>> lit;
+    for (int y = 0; y < kCanvasHeight; ++y) {
+      for (int x = 0; x < kCanvasWidth; ++x) {
+        if (TestPixel(sky.canvas, x, y)) lit.insert({x, y});
+      }
+    }
+    ASSERT_GT(want.size(), 100u) << "round " << round;
+    ASSERT_EQ(lit, want) << "round " << round;
+  }
 }
 
 TEST(PlotStarBand, SplitsAcrossSourcesAndSkipsAbsentBlocks) {
