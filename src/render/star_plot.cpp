@@ -1,7 +1,11 @@
 #include "render/star_plot.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace caelorim {
 
@@ -23,10 +27,13 @@ struct BlockReader {
     std::memcpy(&z, at + 4, 2);
     return SkyVector{x, y, z};
   }
+  const uint8_t* Bytes(int i) const { return base + 6 * i; }
 };
 struct ArrayReader {
   const SkyVector* base;
   SkyVector operator()(int i) const { return SkyVector{base[i].X, base[i].Y, base[i].Z}; }
+  // The records' six bytes each, as in the blocks (the host is little-endian).
+  const uint8_t* Bytes(int i) const { return reinterpret_cast<const uint8_t*>(base + i); }
 };
 
 // The run's pen as what it does to each plane. A star pixel is written as clear plane 3, set
@@ -51,7 +58,126 @@ struct PlaneWriter {
 
   // A zero mask leaves the pixel's bytes as they were.
   void Write(int byte, uint8_t mask) const { write.Apply(bytes, byte, mask); }
+  // A placed star: its byte offset, and its column from bit 16 on.
+  void Write(uint32_t star) const {
+    write.Apply(bytes, static_cast<int>(star & 0xFFFF),
+                static_cast<uint8_t>(0x80u >> ((star >> 16) & 7)));
+  }
 };
+
+#if defined(__SSE2__)
+// Eight stars projected at once, in 16-bit lanes, with the arithmetic of the one-star
+// projection to the bit: the depth as three high words added with 16-bit wrap, the across
+// and down sums as 32-bit dot products (pmaddwd wraps where the 32-bit sum does) reduced to
+// their high words, and the inflation and rounding as projection.hpp has them. A star's
+// bits come out set in `visible` when it is in front and on the canvas.
+struct EightStars {
+  __m128i byte, column;
+  int visible;
+};
+
+// For each set of the eight stars that land (a bit each), their lanes in order, and how many.
+struct ShownLanes {
+  uint8_t lane[8];
+  uint8_t count;
+};
+constexpr auto kShownLanes = [] {
+  std::array<ShownLanes, 256> table{};
+  for (int bits = 0; bits < 256; ++bits) {
+    ShownLanes& t = table[bits];
+    for (int k = 0; k < 8; ++k) {
+      if ((bits >> k) & 1) t.lane[t.count++] = static_cast<uint8_t>(k);
+    }
+  }
+  return table;
+}();
+
+struct LaneBasis {
+  __m128i depthX, depthY, depthZ;
+  __m128i downXY, downZ, rightXY, rightZ;  // word pairs for pmaddwd
+  __m128i cx, cy;
+};
+
+inline __m128i WordPair(int16_t low, int16_t high) {
+  return _mm_set1_epi32(
+      static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(low)) |
+                           (static_cast<uint32_t>(static_cast<uint16_t>(high)) << 16)));
+}
+
+LaneBasis LanesOf(const ViewBasis& b, const ScreenGeometry& g) {
+  return {_mm_set1_epi16(b.DepthX),   _mm_set1_epi16(b.DepthY),  _mm_set1_epi16(b.DepthZ),
+          WordPair(b.DownX, b.DownY), WordPair(b.DownZ, 0),      WordPair(b.RightX, b.RightY),
+          WordPair(b.RightZ, 0),      _mm_set1_epi16(g.CentreX), _mm_set1_epi16(g.CentreY)};
+}
+
+// The high words of eight 32-bit dot products, from the (x, y) pairs and (z, 0) pairs.
+inline __m128i HighsOfDots(__m128i xyLow, __m128i xyHigh, __m128i zLow, __m128i zHigh,
+                           __m128i pairXY, __m128i pairZ) {
+  const __m128i low = _mm_add_epi32(_mm_madd_epi16(xyLow, pairXY), _mm_madd_epi16(zLow, pairZ));
+  const __m128i high = _mm_add_epi32(_mm_madd_epi16(xyHigh, pairXY), _mm_madd_epi16(zHigh, pairZ));
+  return _mm_packs_epi32(_mm_srai_epi32(low, 16), _mm_srai_epi32(high, 16));
+}
+
+// Pixels from the centre, added to it as 16-bit words. |q| stays below 6,144, so packing the
+// 32-bit quotients to words never saturates.
+template <bool Inflate>
+inline __m128i Placed(__m128i centre, __m128i h, __m128i factor) {
+  if constexpr (Inflate) {
+    const __m128i low = _mm_mullo_epi16(h, factor), high = _mm_mulhi_epi16(h, factor);
+    const __m128i half = _mm_set1_epi32(65536);
+    const __m128i q0 = _mm_srai_epi32(_mm_add_epi32(_mm_unpacklo_epi16(low, high), half), 17);
+    const __m128i q1 = _mm_srai_epi32(_mm_add_epi32(_mm_unpackhi_epi16(low, high), half), 17);
+    return _mm_add_epi16(centre, _mm_packs_epi32(q0, q1));
+  } else {
+    const __m128i round = _mm_and_si128(_mm_srai_epi16(h, 2), _mm_set1_epi16(1));
+    return _mm_add_epi16(centre, _mm_add_epi16(_mm_srai_epi16(h, 3), round));
+  }
+}
+
+// Unsigned word below a bound (both taken as 0..65535).
+inline __m128i BelowUnsigned(__m128i v, int bound) {
+  const __m128i flip = _mm_set1_epi16(static_cast<int16_t>(0x8000));
+  return _mm_cmplt_epi16(_mm_xor_si128(v, flip),
+                         _mm_set1_epi16(static_cast<int16_t>(bound ^ 0x8000)));
+}
+
+// Stars `records` .. + 7; each record is read as eight bytes, so a ninth must follow.
+template <bool Inflate>
+inline EightStars ProjectEight(const uint8_t* records, const LaneBasis& l) {
+  __m128i s[8];
+  for (int k = 0; k < 8; ++k) {
+    s[k] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(records + 6 * k));
+  }
+  const __m128i t01 = _mm_unpacklo_epi16(s[0], s[1]), t23 = _mm_unpacklo_epi16(s[2], s[3]);
+  const __m128i t45 = _mm_unpacklo_epi16(s[4], s[5]), t67 = _mm_unpacklo_epi16(s[6], s[7]);
+  const __m128i xy03 = _mm_unpacklo_epi32(t01, t23), xy47 = _mm_unpacklo_epi32(t45, t67);
+  const __m128i z03 = _mm_unpackhi_epi32(t01, t23), z47 = _mm_unpackhi_epi32(t45, t67);
+  const __m128i x = _mm_unpacklo_epi64(xy03, xy47), y = _mm_unpackhi_epi64(xy03, xy47);
+  const __m128i z = _mm_unpacklo_epi64(z03, z47);
+
+  const __m128i depth =
+      _mm_add_epi16(_mm_add_epi16(_mm_mulhi_epi16(l.depthX, x), _mm_mulhi_epi16(l.depthY, y)),
+                    _mm_mulhi_epi16(l.depthZ, z));
+  __m128i factor = _mm_setzero_si128();
+  if constexpr (Inflate) {
+    const __m128i u = _mm_sub_epi16(_mm_set1_epi16(16383), depth);
+    factor = _mm_add_epi16(_mm_set1_epi16(16383), _mm_slli_epi16(_mm_mulhi_epi16(u, u), 1));
+  }
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i xyLow = _mm_unpacklo_epi16(x, y), xyHigh = _mm_unpackhi_epi16(x, y);
+  const __m128i zLow = _mm_unpacklo_epi16(z, zero), zHigh = _mm_unpackhi_epi16(z, zero);
+  const __m128i row =
+      Placed<Inflate>(l.cy, HighsOfDots(xyLow, xyHigh, zLow, zHigh, l.downXY, l.downZ), factor);
+  const __m128i column =
+      Placed<Inflate>(l.cx, HighsOfDots(xyLow, xyHigh, zLow, zHigh, l.rightXY, l.rightZ), factor);
+  const __m128i shown = _mm_and_si128(
+      _mm_cmpgt_epi16(depth, _mm_set1_epi16(-1)),
+      _mm_and_si128(BelowUnsigned(row, kCanvasHeight), BelowUnsigned(column, kCanvasWidth)));
+  const __m128i byte =
+      _mm_add_epi16(_mm_mullo_epi16(row, _mm_set1_epi16(kRowBytes)), _mm_srli_epi16(column, 3));
+  return {byte, column, _mm_movemask_epi8(_mm_packs_epi16(shown, zero))};
+}
+#endif
 
 template <bool Inflate, typename Reader>
 void RunLoop(const PlaneWriter& w, const ViewBasis& b, const ScreenGeometry& g, Reader read,
@@ -61,17 +187,35 @@ void RunLoop(const PlaneWriter& w, const ViewBasis& b, const ScreenGeometry& g, 
   const ViewBasis basis = b;
   const PlaneWriter writer = w;
   const int16_t cx = g.CentreX, cy = g.CentreY;
+#if defined(__SSE2__)
+  const LaneBasis lanes = LanesOf(b, g);
+#endif
   // Stars are placed a batch at a time and their plane bytes fetched ahead; only then are the
   // pixels written, in the same order. Written as they were placed, each star's first plane
   // byte came from the outer cache while the processor held the read back behind the
-  // previous star's writes, and the stars went one cache trip at a time.
+  // previous star's writes, and the stars went one cache trip at a time. A placed star is
+  // its byte offset with its column above it.
   constexpr int kBatch = 64;
-  uint16_t offsets[kBatch];
-  uint8_t masks[kBatch];
+  uint32_t out[kBatch + 8];  // room for the eight lanes written past the last placed star
   for (int first = from; first <= to; first += kBatch) {
     const int last = std::min(to, first + kBatch - 1);
     int placed = 0;
-    for (int i = first; i <= last; ++i) {
+    int i = first;
+#if defined(__SSE2__)
+    // Whether a star lands is data, not a pattern the branch predictor can learn, so eight
+    // are placed at once and gathered without a branch. Star i + 8 must exist: the eighth
+    // record's read takes two bytes of it.
+    for (; i + 7 <= last && i + 8 <= to; i += 8) {
+      const EightStars e = ProjectEight<Inflate>(read.Bytes(i), lanes);
+      alignas(16) uint32_t eight[8];
+      _mm_store_si128(reinterpret_cast<__m128i*>(eight), _mm_unpacklo_epi16(e.byte, e.column));
+      _mm_store_si128(reinterpret_cast<__m128i*>(eight + 4), _mm_unpackhi_epi16(e.byte, e.column));
+      const ShownLanes& shown = kShownLanes[e.visible];
+      for (int k = 0; k < 8; ++k) out[placed + k] = eight[shown.lane[k]];
+      placed += shown.count;
+    }
+#endif
+    for (; i <= last; ++i) {
       const SkyVector v = read(i);
       const int16_t d = Depth(basis, v.X, v.Y, v.Z);
       if (d < 0) continue;
@@ -82,13 +226,10 @@ void RunLoop(const PlaneWriter& w, const ViewBasis& b, const ScreenGeometry& g, 
       const uint16_t x = static_cast<uint16_t>(Offset(
           cx, HighOfDot(basis.RightX, basis.RightY, basis.RightZ, v.X, v.Y, v.Z), Inflate, f));
       if (x >= kCanvasWidth) continue;
-      const int byte = y * kRowBytes + (x >> 3);
-      writer.Prefetch(byte);
-      offsets[placed] = static_cast<uint16_t>(byte);
-      masks[placed] = static_cast<uint8_t>(0x80u >> (x & 7));
-      ++placed;
+      out[placed++] = static_cast<uint32_t>(y * kRowBytes + (x >> 3)) | uint32_t{x} << 16;
     }
-    for (int j = 0; j < placed; ++j) writer.Write(offsets[j], masks[j]);
+    for (int j = 0; j < placed; ++j) writer.Prefetch(out[j] & 0xFFFF);
+    for (int j = 0; j < placed; ++j) writer.Write(out[j]);
   }
 }
 

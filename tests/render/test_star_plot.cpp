@@ -236,14 +236,19 @@ TEST(PlotStarRun, DepthAndCanvasBounds) {
 
 // The batched star loop lights what each star projected on its own would: in random views
 // whose depth sums wrap in 16 bits, over runs of every source that start and end anywhere.
+// In the last rounds the across and down words take their whole range, so that their 32-bit
+// sums wrap as well; few stars then land, and the runs take whole sources.
 TEST(PlotStarRun, LightsWhatEachStarProjectedAloneLights) {
   std::mt19937 rng(5);
   auto word = [&] { return static_cast<int16_t>(rng()); };
-  for (int round = 0; round < 12; ++round) {
+  for (int round = 0; round < 18; ++round) {
     Sky sky;
     sky.basis = ViewBasis{};
+    const bool wholeWords = round >= 12;
     // Across and down small enough that most stars in front land on the canvas.
-    auto small = [&] { return static_cast<int16_t>(static_cast<int>(rng() % 4001) - 2000); };
+    auto small = [&] {
+      return wholeWords ? word() : static_cast<int16_t>(static_cast<int>(rng() % 4001) - 2000);
+    };
     sky.basis.RightX = small(), sky.basis.RightY = small(), sky.basis.RightZ = small();
     sky.basis.DownX = small(), sky.basis.DownY = small(), sky.basis.DownZ = small();
     sky.basis.DepthX = word(), sky.basis.DepthY = word(), sky.basis.DepthZ = word();
@@ -257,8 +262,11 @@ TEST(PlotStarRun, LightsWhatEachStarProjectedAloneLights) {
     const int base = source == StarSource::BuiltIn      ? 0
                      : source == StarSource::FirstBlock ? kBuiltInStars
                                                         : kSecondBlockFirstRank;
-    const int first = base + static_cast<int>(rng() % 40);
-    const int last = base + 300 + static_cast<int>(rng() % 700);
+    const int count = source == StarSource::BuiltIn      ? kBuiltInStars
+                      : source == StarSource::FirstBlock ? kFirstBlockStars
+                                                         : kSecondBlockStars;
+    const int first = wholeWords ? base : base + static_cast<int>(rng() % 40);
+    const int last = wholeWords ? base + count - 1 : base + 300 + static_cast<int>(rng() % 700);
     PlotStarRun(sky.View(inflate), sky.sources, first, last, StarPenFor(15), source);
 
     using namespace projection;
@@ -282,7 +290,7 @@ TEST(PlotStarRun, LightsWhatEachStarProjectedAloneLights) {
         if (TestPixel(sky.canvas, x, y)) lit.insert({x, y});
       }
     }
-    ASSERT_GT(want.size(), 100u) << "round " << round;
+    ASSERT_GT(want.size(), wholeWords ? 10u : 100u) << "round " << round;
     ASSERT_EQ(lit, want) << "round " << round;
   }
 }
