@@ -118,16 +118,14 @@ inline __m128i HighsOfDots(__m128i xyLow, __m128i xyHigh, __m128i zLow, __m128i 
   return _mm_packs_epi32(_mm_srai_epi32(low, 16), _mm_srai_epi32(high, 16));
 }
 
-// Pixels from the centre, added to it as 16-bit words. |q| stays below 6,144, so packing the
-// 32-bit quotients to words never saturates.
+// Pixels from the centre, added to it as 16-bit words. Inflated, (h * F + 2^16) >> 17 is
+// (H + 1) >> 1 with H the high word of h * F: adding 2^16 carries one into H, and the
+// low word is below 2^16, so it cannot carry into bit 17 on its own. |H| stays below 12,289.
 template <bool Inflate>
 inline __m128i Placed(__m128i centre, __m128i h, __m128i factor) {
   if constexpr (Inflate) {
-    const __m128i low = _mm_mullo_epi16(h, factor), high = _mm_mulhi_epi16(h, factor);
-    const __m128i half = _mm_set1_epi32(65536);
-    const __m128i q0 = _mm_srai_epi32(_mm_add_epi32(_mm_unpacklo_epi16(low, high), half), 17);
-    const __m128i q1 = _mm_srai_epi32(_mm_add_epi32(_mm_unpackhi_epi16(low, high), half), 17);
-    return _mm_add_epi16(centre, _mm_packs_epi32(q0, q1));
+    const __m128i high = _mm_mulhi_epi16(h, factor);
+    return _mm_add_epi16(centre, _mm_srai_epi16(_mm_add_epi16(high, _mm_set1_epi16(1)), 1));
   } else {
     const __m128i round = _mm_and_si128(_mm_srai_epi16(h, 2), _mm_set1_epi16(1));
     return _mm_add_epi16(centre, _mm_add_epi16(_mm_srai_epi16(h, 3), round));
