@@ -71,9 +71,8 @@ struct PlaneWriter {
 // and down sums as 32-bit dot products (pmaddwd wraps where the 32-bit sum does) reduced to
 // their high words, and the inflation and rounding as projection.hpp has them. A star's
 // bits come out set in `visible` when it is in front and on the canvas.
-struct EightStars {
-  __m128i byte, column;
-  int visible;
+struct EightProjected {
+  __m128i depth, row, column;
 };
 
 // For each set of the eight stars that land (a bit each), their lanes in order, and how many.
@@ -139,9 +138,16 @@ inline __m128i BelowUnsigned(__m128i v, int bound) {
                          _mm_set1_epi16(static_cast<int16_t>(bound ^ 0x8000)));
 }
 
+// Unsigned word above a bound.
+inline __m128i AboveUnsigned(__m128i v, int bound) {
+  const __m128i flip = _mm_set1_epi16(static_cast<int16_t>(0x8000));
+  return _mm_cmpgt_epi16(_mm_xor_si128(v, flip),
+                         _mm_set1_epi16(static_cast<int16_t>(bound ^ 0x8000)));
+}
+
 // Stars `records` .. + 7; each record is read as eight bytes, so a ninth must follow.
 template <bool Inflate>
-inline EightStars ProjectEight(const uint8_t* records, const LaneBasis& l) {
+inline EightProjected ProjectEight(const uint8_t* records, const LaneBasis& l) {
   __m128i s[8];
   for (int k = 0; k < 8; ++k) {
     s[k] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(records + 6 * k));
@@ -168,12 +174,44 @@ inline EightStars ProjectEight(const uint8_t* records, const LaneBasis& l) {
       Placed<Inflate>(l.cy, HighsOfDots(xyLow, xyHigh, zLow, zHigh, l.downXY, l.downZ), factor);
   const __m128i column =
       Placed<Inflate>(l.cx, HighsOfDots(xyLow, xyHigh, zLow, zHigh, l.rightXY, l.rightZ), factor);
+  return {depth, row, column};
+}
+
+// A bit for each of the eight lanes set in `lanes` (all ones or all zeros each).
+inline int LaneBits(__m128i lanes) {
+  return _mm_movemask_epi8(_mm_packs_epi16(lanes, _mm_setzero_si128()));
+}
+
+// Eight stars for the star runs: each as its byte offset with its column above it, and a
+// bit for each that is in front and on the canvas.
+template <bool Inflate>
+inline int PlaceEight(const uint8_t* records, const LaneBasis& l, uint32_t (&placed)[8]) {
+  const EightProjected e = ProjectEight<Inflate>(records, l);
   const __m128i shown = _mm_and_si128(
-      _mm_cmpgt_epi16(depth, _mm_set1_epi16(-1)),
-      _mm_and_si128(BelowUnsigned(row, kCanvasHeight), BelowUnsigned(column, kCanvasWidth)));
+      _mm_cmpgt_epi16(e.depth, _mm_set1_epi16(-1)),
+      _mm_and_si128(BelowUnsigned(e.row, kCanvasHeight), BelowUnsigned(e.column, kCanvasWidth)));
   const __m128i byte =
-      _mm_add_epi16(_mm_mullo_epi16(row, _mm_set1_epi16(kRowBytes)), _mm_srli_epi16(column, 3));
-  return {byte, column, _mm_movemask_epi8(_mm_packs_epi16(shown, zero))};
+      _mm_add_epi16(_mm_mullo_epi16(e.row, _mm_set1_epi16(kRowBytes)), _mm_srli_epi16(e.column, 3));
+  _mm_store_si128(reinterpret_cast<__m128i*>(placed), _mm_unpacklo_epi16(byte, e.column));
+  _mm_store_si128(reinterpret_cast<__m128i*>(placed + 4), _mm_unpackhi_epi16(byte, e.column));
+  return LaneBits(shown);
+}
+
+// Eight stars as ProjectVector places them: their points, and a bit for each that is
+// drawable (in front, at MinDepth or deeper, strictly inside the clip bounds).
+template <bool Inflate>
+inline int PointEight(const uint8_t* records, const LaneBasis& l, const ViewBasis& b,
+                      const ScreenGeometry& g, int16_t (&x)[8], int16_t (&y)[8]) {
+  const EightProjected e = ProjectEight<Inflate>(records, l);
+  const __m128i deep = _mm_andnot_si128(BelowUnsigned(e.depth, b.MinDepth),
+                                        _mm_cmpgt_epi16(e.depth, _mm_set1_epi16(-1)));
+  const __m128i rows = _mm_and_si128(BelowUnsigned(e.row, static_cast<uint16_t>(g.ClipBottom)),
+                                     AboveUnsigned(e.row, static_cast<uint16_t>(g.ClipTop)));
+  const __m128i columns = _mm_and_si128(BelowUnsigned(e.column, static_cast<uint16_t>(g.ClipRight)),
+                                        AboveUnsigned(e.column, static_cast<uint16_t>(g.ClipLeft)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(x), e.column);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(y), e.row);
+  return LaneBits(_mm_and_si128(deep, _mm_and_si128(rows, columns)));
 }
 #endif
 
@@ -204,11 +242,8 @@ void RunLoop(const PlaneWriter& w, const ViewBasis& b, const ScreenGeometry& g, 
     // are placed at once and gathered without a branch. Star i + 8 must exist: the eighth
     // record's read takes two bytes of it.
     for (; i + 7 <= last && i + 8 <= to; i += 8) {
-      const EightStars e = ProjectEight<Inflate>(read.Bytes(i), lanes);
       alignas(16) uint32_t eight[8];
-      _mm_store_si128(reinterpret_cast<__m128i*>(eight), _mm_unpacklo_epi16(e.byte, e.column));
-      _mm_store_si128(reinterpret_cast<__m128i*>(eight + 4), _mm_unpackhi_epi16(e.byte, e.column));
-      const ShownLanes& shown = kShownLanes[e.visible];
+      const ShownLanes& shown = kShownLanes[PlaceEight<Inflate>(read.Bytes(i), lanes, eight)];
       for (int k = 0; k < 8; ++k) out[placed + k] = eight[shown.lane[k]];
       placed += shown.count;
     }
@@ -333,34 +368,65 @@ ScreenPoint ProjectStar(const DrawContext& d, int rank) {
   return ProjectStar(StarSources{BuiltInStars, nullptr, nullptr}, d, rank);
 }
 
+namespace {
+
+void WriteDot(const PlaneWriter& w, int x, int y, DotShape shape) {
+  switch (shape) {
+    case DotShape::Single:
+      WriteDotRow(w, x, y, 1);
+      break;
+    case DotShape::Pair:
+      WriteDotRow(w, x, y, 2);
+      break;
+    case DotShape::Square:
+      WriteDotRow(w, x, y - 1, 2);
+      WriteDotRow(w, x, y, 2);
+      break;
+    case DotShape::Block3x2:
+      WriteDotRow(w, x, y, 3);
+      WriteDotRow(w, x, y + 1, 3);
+      break;
+    case DotShape::Block3x3:
+      WriteDotRow(w, x, y, 3);
+      WriteDotRow(w, x, y + 1, 3);
+      WriteDotRow(w, x, y + 2, 3);
+      break;
+  }
+}
+
+#if defined(__SSE2__)
+template <bool Inflate>
+int DotsEightAtATime(const DrawContext& d, const SkyVector* stars, int rank, int end,
+                     const PlaneWriter& w, DotShape shape) {
+  const LaneBasis lanes = LanesOf(d.basis, d.geometry);
+  const auto* records = reinterpret_cast<const uint8_t*>(stars);
+  // Star rank + 8 must exist: the eighth record's read takes two bytes of it.
+  for (; rank + 8 < end; rank += 8) {
+    int16_t x[8], y[8];
+    const int drawable = PointEight<Inflate>(records + 6 * rank, lanes, d.basis, d.geometry, x, y);
+    for (int k = 0; k < 8; ++k) {
+      if ((drawable >> k) & 1) WriteDot(w, x[k], y[k], shape);
+    }
+  }
+  return rank;
+}
+#endif
+
+}  // namespace
+
 void PlotDotRun(const DrawContext& d, const StarSources& s, int first, int end, StarPen pen,
                 DotShape shape) {
   if (!s.builtIn) return;
   const PlaneWriter w(d.canvas, pen);
-  for (int rank = std::max(first, 0); rank < std::min(end, kBuiltInStars); ++rank) {
+  int rank = std::max(first, 0);
+  end = std::min(end, kBuiltInStars);
+#if defined(__SSE2__)
+  rank = d.inflate ? DotsEightAtATime<true>(d, s.builtIn, rank, end, w, shape)
+                   : DotsEightAtATime<false>(d, s.builtIn, rank, end, w, shape);
+#endif
+  for (; rank < end; ++rank) {
     const ScreenPoint p = ProjectVector(s.builtIn[rank], d.basis, d.geometry, d.inflate);
-    if (!IsDrawable(p)) continue;
-    switch (shape) {
-      case DotShape::Single:
-        WriteDotRow(w, p.x, p.y, 1);
-        break;
-      case DotShape::Pair:
-        WriteDotRow(w, p.x, p.y, 2);
-        break;
-      case DotShape::Square:
-        WriteDotRow(w, p.x, p.y - 1, 2);
-        WriteDotRow(w, p.x, p.y, 2);
-        break;
-      case DotShape::Block3x2:
-        WriteDotRow(w, p.x, p.y, 3);
-        WriteDotRow(w, p.x, p.y + 1, 3);
-        break;
-      case DotShape::Block3x3:
-        WriteDotRow(w, p.x, p.y, 3);
-        WriteDotRow(w, p.x, p.y + 1, 3);
-        WriteDotRow(w, p.x, p.y + 2, 3);
-        break;
-    }
+    if (IsDrawable(p)) WriteDot(w, p.x, p.y, shape);
   }
 }
 

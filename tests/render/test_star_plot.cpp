@@ -295,6 +295,66 @@ TEST(PlotStarRun, LightsWhatEachStarProjectedAloneLights) {
   }
 }
 
+// A run of dots lights what its stars drawn one run each light (a run of one star is placed
+// on its own): in random views with a depth floor, over every dot shape, with stars near
+// and past every clip bound.
+TEST(PlotDotRun, LightsWhatItsStarsDrawnOneByOneLight) {
+  std::mt19937 rng(11);
+  auto word = [&] { return static_cast<int16_t>(rng()); };
+  auto small = [&] { return static_cast<int16_t>(static_cast<int>(rng() % 8001) - 4000); };
+  const DotShape shapes[] = {DotShape::Single, DotShape::Pair, DotShape::Square, DotShape::Block3x2,
+                             DotShape::Block3x3};
+  for (int round = 0; round < 10; ++round) {
+    Sky all, one;
+    ViewBasis b{};
+    b.RightX = small(), b.RightY = small(), b.RightZ = small();
+    b.DownX = small(), b.DownY = small(), b.DownZ = small();
+    b.DepthX = word(), b.DepthY = word(), b.DepthZ = word();
+    b.MinDepth = static_cast<uint16_t>(rng() % 6000);
+    all.basis = one.basis = b;
+    for (int r = 0; r < kBuiltInStars; ++r) {
+      const SkyVector v{word(), word(), word()};
+      all.Put(r, v);
+      one.Put(r, v);
+    }
+    const bool inflate = round % 2 == 1;
+    const DotShape shape = shapes[round % 5];
+    const int first = static_cast<int>(rng() % 30);
+    const int end = 600 + static_cast<int>(rng() % 400);
+    PlotDotRun(all.View(inflate), all.sources, first, end, StarPenFor(15), shape);
+    for (int r = first; r < end; ++r) {
+      PlotDotRun(one.View(inflate), one.sources, r, r + 1, StarPenFor(15), shape);
+    }
+    ASSERT_GT(one.CountLit(), 100) << "round " << round;
+    ASSERT_EQ(all.planes, one.planes) << "round " << round;
+  }
+  // On the grid basis: stars on, inside and outside each clip bound, at the depth floor
+  // (depth 7999) and just above it (7998).
+  const int edges[] = {2, 3, 4, 5, 612, 614, 615, 616, 821, 822, 823, 824};
+  for (const DotShape shape : shapes) {
+    Sky all, one;
+    all.basis.MinDepth = one.basis.MinDepth = 7999;
+    int r = 0;
+    for (const int a : edges) {
+      for (const int b : {100, 300, 500}) {
+        for (const int16_t z : {16000, 16002}) {
+          for (const bool across : {false, true}) {
+            SkyVector v = across ? At(a, b) : At(b, a);
+            v.Z = z;
+            all.Put(r, v);
+            one.Put(r++, v);
+          }
+        }
+      }
+    }
+    PlotDotRun(all.View(), all.sources, 0, r, StarPenFor(15), shape);
+    for (int k = 0; k < r; ++k)
+      PlotDotRun(one.View(), one.sources, k, k + 1, StarPenFor(15), shape);
+    ASSERT_GT(one.CountLit(), 20);
+    ASSERT_EQ(all.planes, one.planes);
+  }
+}
+
 TEST(PlotStarBand, SplitsAcrossSourcesAndSkipsAbsentBlocks) {
   Sky sky;
   sky.sources.block10000 = nullptr;  // SKY10000.DAT not loaded
