@@ -8,6 +8,7 @@
 
 #include "astro/view.hpp"
 #include "render/canvas.hpp"
+#include "render/projection.hpp"
 
 namespace caelorim::eight_stars {
 
@@ -143,11 +144,11 @@ inline int PlaceEight(const uint8_t* records, const LaneBasis& l, uint32_t (&pla
   return LaneBits(shown);
 }
 
-// Eight stars as ProjectVector places them: their points, and a bit for each that is
-// drawable (in front, at MinDepth or deeper, strictly inside the clip bounds).
+// Eight stars as ProjectVector places them, into out[0] .. out[7]: a star behind, above
+// MinDepth or not strictly inside the clip bounds is the hidden point.
 template <bool Inflate>
-inline int PointEight(const uint8_t* records, const LaneBasis& l, const ViewBasis& b,
-                      const ScreenGeometry& g, int16_t (&x)[8], int16_t (&y)[8]) {
+inline void PointEight(const uint8_t* records, const LaneBasis& l, const ViewBasis& b,
+                       const ScreenGeometry& g, ScreenPoint* out) {
   const EightProjected e = ProjectEight<Inflate>(records, l);
   const __m128i deep = _mm_andnot_si128(BelowUnsigned(e.depth, b.MinDepth),
                                         _mm_cmpgt_epi16(e.depth, _mm_set1_epi16(-1)));
@@ -155,9 +156,13 @@ inline int PointEight(const uint8_t* records, const LaneBasis& l, const ViewBasi
                                      AboveUnsigned(e.row, static_cast<uint16_t>(g.ClipTop)));
   const __m128i columns = _mm_and_si128(BelowUnsigned(e.column, static_cast<uint16_t>(g.ClipRight)),
                                         AboveUnsigned(e.column, static_cast<uint16_t>(g.ClipLeft)));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(x), e.column);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(y), e.row);
-  return LaneBits(_mm_and_si128(deep, _mm_and_si128(rows, columns)));
+  const __m128i drawable = _mm_and_si128(deep, _mm_and_si128(rows, columns));
+  const __m128i hidden = _mm_andnot_si128(drawable, _mm_set1_epi16(kHiddenCoordinate));
+  const __m128i x = _mm_or_si128(_mm_and_si128(drawable, e.column), hidden);
+  const __m128i y = _mm_or_si128(_mm_and_si128(drawable, e.row), hidden);
+  static_assert(sizeof(ScreenPoint) == 4);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi16(x, y));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_unpackhi_epi16(x, y));
 }
 
 }  // namespace caelorim::eight_stars

@@ -157,15 +157,19 @@ void DrawPolyline(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasis
                   const ScreenGeometry& g, bool inflate, std::span<const SkyVector> table, int n) {
   if (n <= 0 || table.empty()) return;
   if (static_cast<size_t>(n) >= table.size()) n = static_cast<int>(table.size()) - 1;
-  // Each record is projected once: a segment's end is the next one's start. The segment may
-  // move its pen points to the canvas edge, so the start is kept apart from them.
-  ScreenPoint start = ProjectVector(table[0], basis, g, inflate);
-  for (int i = 0; i < n; ++i) {
-    const ScreenPoint end = ProjectVector(table[i + 1], basis, g, inflate);
-    StorePoint(start, p.PenX, p.PenY);
-    StorePoint(end, p.PenX2, p.PenY2);
-    DrawPolylineSegment(c, pen, p);
-    start = end;
+  // The records are projected a stretch at a time, the last of one stretch again as the
+  // first of the next. The segment may move its pen points to the canvas edge, so the
+  // points are kept apart from them.
+  constexpr int kStretch = 256;
+  ScreenPoint points[kStretch + 1];
+  for (int first = 0; first < n; first += kStretch) {
+    const int segments = std::min(kStretch, n - first);
+    ProjectVectors(table.subspan(first, segments + 1), basis, g, inflate, points);
+    for (int i = 0; i < segments; ++i) {
+      StorePoint(points[i], p.PenX, p.PenY);
+      StorePoint(points[i + 1], p.PenX2, p.PenY2);
+      DrawPolylineSegment(c, pen, p);
+    }
   }
 }
 
@@ -174,17 +178,26 @@ void DrawStarLines(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasi
                    const uint16_t (&pairs)[2][kFigureLineCount], int first, int end) {
   first = std::max(first, 0);
   end = std::min(end, kFigureLineCount);
-  for (int i = first; i < end; ++i) {
-    const int rankA = pairs[1][i];
-    const int rankB = pairs[0][i];
-    if (rankA >= kBuiltInStars || rankB >= kBuiltInStars) continue;
-    const ScreenPoint a = ProjectVector(BuiltInStar(rankA), basis, g, inflate);
-    if (!IsDrawable(a)) continue;
-    const ScreenPoint b = ProjectVector(BuiltInStar(rankB), basis, g, inflate);
-    if (!IsDrawable(b)) continue;
-    StorePoint(a, p.PenX, p.PenY);
-    StorePoint(b, p.PenX2, p.PenY2);
-    DrawLine(c, pen, p);
+  // The two stars of each line side by side, projected a stretch of lines at a time.
+  constexpr int kStretch = 128;
+  SkyVector ends[2 * kStretch];
+  ScreenPoint points[2 * kStretch];
+  for (int from = first; from < end; from += kStretch) {
+    const int lines = std::min(kStretch, end - from);
+    for (int i = 0; i < lines; ++i) {
+      const int a = pairs[1][from + i], b = pairs[0][from + i];
+      ends[2 * i] = a < kBuiltInStars ? BuiltInStars[a] : SkyVector{};
+      ends[2 * i + 1] = b < kBuiltInStars ? BuiltInStars[b] : SkyVector{};
+    }
+    ProjectVectors(std::span(ends, 2 * lines), basis, g, inflate, points);
+    for (int i = 0; i < lines; ++i) {
+      if (pairs[1][from + i] >= kBuiltInStars || pairs[0][from + i] >= kBuiltInStars) continue;
+      const ScreenPoint a = points[2 * i], b = points[2 * i + 1];
+      if (!IsDrawable(a) || !IsDrawable(b)) continue;
+      StorePoint(a, p.PenX, p.PenY);
+      StorePoint(b, p.PenX2, p.PenY2);
+      DrawLine(c, pen, p);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // The one projection of a sky vector to a canvas point, in 16-bit fixed point on the view
 // words, and its bare arithmetic shared with the star loop.
 #include <cstdint>
+#include <span>
 
 #include "astro/view.hpp"
 #include "catalog/sky_vector.hpp"
@@ -85,5 +86,9 @@ inline ScreenPoint ProjectVector(const SkyVector& v, const ViewBasis& b, const S
   }
   return ScreenPoint{x, y};
 }
+
+// ProjectVector of each of the vectors, into out (as many points as vectors).
+void ProjectVectors(std::span<const SkyVector> vectors, const ViewBasis& b, const ScreenGeometry& g,
+                    bool inflate, ScreenPoint* out);
 
 }  // namespace caelorim

@@ -244,40 +244,21 @@ void WriteDot(const PlaneWriter& w, int x, int y, DotShape shape) {
   }
 }
 
-#if defined(__SSE2__)
-template <bool Inflate>
-int DotsEightAtATime(const DrawContext& d, const SkyVector* stars, int rank, int end,
-                     const PlaneWriter& w, DotShape shape) {
-  const eight_stars::LaneBasis lanes = eight_stars::LanesOf(d.basis, d.geometry);
-  const auto* records = reinterpret_cast<const uint8_t*>(stars);
-  // Star rank + 8 must exist: the eighth record's read takes two bytes of it.
-  for (; rank + 8 < end; rank += 8) {
-    int16_t x[8], y[8];
-    const int drawable =
-        eight_stars::PointEight<Inflate>(records + 6 * rank, lanes, d.basis, d.geometry, x, y);
-    for (int k = 0; k < 8; ++k) {
-      if ((drawable >> k) & 1) WriteDot(w, x[k], y[k], shape);
-    }
-  }
-  return rank;
-}
-#endif
-
 }  // namespace
 
 void PlotDotRun(const DrawContext& d, const StarSources& s, int first, int end, StarPen pen,
                 DotShape shape) {
   if (!s.builtIn) return;
   const PlaneWriter w(d.canvas, pen);
-  int rank = std::max(first, 0);
+  constexpr int kChunk = 256;
+  ScreenPoint points[kChunk];
   end = std::min(end, kBuiltInStars);
-#if defined(__SSE2__)
-  rank = d.inflate ? DotsEightAtATime<true>(d, s.builtIn, rank, end, w, shape)
-                   : DotsEightAtATime<false>(d, s.builtIn, rank, end, w, shape);
-#endif
-  for (; rank < end; ++rank) {
-    const ScreenPoint p = ProjectVector(s.builtIn[rank], d.basis, d.geometry, d.inflate);
-    if (IsDrawable(p)) WriteDot(w, p.x, p.y, shape);
+  for (int rank = std::max(first, 0); rank < end; rank += kChunk) {
+    const int n = std::min(kChunk, end - rank);
+    ProjectVectors(std::span(s.builtIn + rank, n), d.basis, d.geometry, d.inflate, points);
+    for (int k = 0; k < n; ++k) {
+      if (IsDrawable(points[k])) WriteDot(w, points[k].x, points[k].y, shape);
+    }
   }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "render/projection.hpp"
 
 namespace caelorim {
@@ -109,6 +112,42 @@ TEST(ProjectVector, ClipBoundsAreExclusive) {
   ViewBasis tall = LookAlongZ();
   tall.DownY = 31200;
   EXPECT_FALSE(IsDrawable(ProjectVector(SkyVector{0, -32000, 1000}, tall, g, false)));
+}
+
+// Many vectors projected at once land where each projected alone does: random views with
+// a depth floor and whole-range words (so that the sums wrap), lengths that end anywhere,
+// and the fixed cases above.
+TEST(ProjectVectors, EachPointIsProjectVectorsOwn) {
+  std::mt19937 rng(3);
+  auto word = [&] { return static_cast<int16_t>(rng()); };
+  const ScreenGeometry g = SetScreenGeometry(DisplayKind::Vga);
+  int drawn = 0, hidden = 0;
+  for (int round = 0; round < 40; ++round) {
+    ViewBasis b = LookAlongZ();
+    if (round > 0) {
+      const int range = round % 4 == 0 ? 65536 : 8001;
+      auto across = [&] {
+        return static_cast<int16_t>(static_cast<int>(rng() % range) - range / 2);
+      };
+      b.RightX = across(), b.RightY = across(), b.RightZ = across();
+      b.DownX = across(), b.DownY = across(), b.DownZ = across();
+      b.DepthX = word(), b.DepthY = word(), b.DepthZ = word();
+      b.MinDepth = static_cast<uint16_t>(round % 3 == 0 ? rng() : rng() % 8000);
+    }
+    const bool inflate = round % 2 == 1;
+    std::vector<SkyVector> v(1 + rng() % 300);
+    for (SkyVector& s : v) s = SkyVector{word(), word(), word()};
+    std::vector<ScreenPoint> out(v.size(), ScreenPoint{1, 1});
+    ProjectVectors(v, b, g, inflate, out.data());
+    for (size_t i = 0; i < v.size(); ++i) {
+      const ScreenPoint want = ProjectVector(v[i], b, g, inflate);
+      ASSERT_EQ(out[i].x, want.x) << "round " << round << " vector " << i;
+      ASSERT_EQ(out[i].y, want.y) << "round " << round << " vector " << i;
+      (IsDrawable(want) ? drawn : hidden) += 1;
+    }
+  }
+  EXPECT_GT(drawn, 200);
+  EXPECT_GT(hidden, 200);
 }
 
 }  // namespace
