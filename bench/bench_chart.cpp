@@ -2,6 +2,7 @@
 // one pass of the main loop does after a command that turns the view.
 #include <benchmark/benchmark.h>
 
+#include "catalog/star_catalogue.hpp"
 #include "frame/compute_view.hpp"
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"
@@ -16,6 +17,12 @@ void BM_FullChartRedraw(benchmark::State& state) {
   Program* p = run.program.get();
   platform::Pc& pc = run.pc;
   p->settings.StarCount = static_cast<int16_t>(state.range(0));
+  // The star files are found from where the benchmark lies in the build tree: a copy run
+  // from elsewhere would draw the built-in stars alone and time a smaller chart.
+  if (AvailableStars(p->flags.CatalogueLevel) < state.range(0)) {
+    state.SkipWithError("the star files were not found: fewer stars than asked for");
+    return;
+  }
   float dir = 180;
   for (auto _ : state) {
     dir = dir >= 350 ? 0 : dir + 10;
