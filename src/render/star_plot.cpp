@@ -53,8 +53,6 @@ struct PlaneWriter {
     }
   }
 
-  void Prefetch(int byte) const { __builtin_prefetch(bytes + kPlaneStride * byte, 1); }
-
   // A zero mask leaves the pixel's bytes as they were.
   void Write(int byte, uint8_t mask) const { write.Apply(bytes, byte, mask); }
   // A placed star: its byte offset, and its column from bit 16 on.
@@ -75,12 +73,12 @@ void RunLoop(const PlaneWriter& w, const ViewBasis& b, const ScreenGeometry& g, 
 #if defined(__SSE2__)
   const eight_stars::LaneBasis lanes = eight_stars::LanesOf(b, g);
 #endif
-  // Stars are placed a batch at a time and their plane bytes fetched ahead; only then are the
-  // pixels written, in the same order. Written as they were placed, each star's first plane
-  // byte came from the outer cache while the processor held the read back behind the
-  // previous star's writes, and the stars went one cache trip at a time. A placed star is
-  // its byte offset with its column above it.
-  constexpr int kBatch = 64;
+  // Stars are placed a batch at a time; only then are the batch's pixels written, in star
+  // order. Written as they were placed, each star's plane bytes were read while the
+  // processor still held the previous stars' writes, and the stars went one cache trip at a
+  // time; a batch's writes have nothing else in the way. A placed star is its byte offset
+  // with its column above it.
+  constexpr int kBatch = 256;
   uint32_t out[kBatch + 8];  // room for the eight lanes written past the last placed star
   for (int first = from; first <= to; first += kBatch) {
     const int last = std::min(to, first + kBatch - 1);
@@ -111,7 +109,6 @@ void RunLoop(const PlaneWriter& w, const ViewBasis& b, const ScreenGeometry& g, 
       if (x >= kCanvasWidth) continue;
       out[placed++] = static_cast<uint32_t>(y * kRowBytes + (x >> 3)) | uint32_t{x} << 16;
     }
-    for (int j = 0; j < placed; ++j) writer.Prefetch(out[j] & 0xFFFF);
     for (int j = 0; j < placed; ++j) writer.Write(out[j]);
   }
 }
