@@ -253,9 +253,13 @@ void PlotDotRun(const DrawContext& d, const StarSources& s, int first, int end, 
   for (int rank = std::max(first, 0); rank < end; rank += kChunk) {
     const int n = std::min(kChunk, end - rank);
     ProjectVectors(std::span(s.builtIn + rank, n), d.basis, d.geometry, d.inflate, points);
+    // The drawable points gathered first, without a branch on each: about half are not.
+    int drawable = 0;
     for (int k = 0; k < n; ++k) {
-      if (IsDrawable(points[k])) WriteDot(w, points[k].x, points[k].y, shape);
+      points[drawable] = points[k];
+      drawable += IsDrawable(points[k]) ? 1 : 0;
     }
+    for (int k = 0; k < drawable; ++k) WriteDot(w, points[k].x, points[k].y, shape);
   }
 }
 
