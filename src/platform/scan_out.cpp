@@ -5,6 +5,9 @@
 #include <bit>
 #include <cstring>
 #include <optional>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/pc.hpp"
 #include "platform/planar_pixels.hpp"
@@ -98,6 +101,29 @@ class IndexedSink {
   uint8_t* out_ = nullptr;
 };
 
+// A row of colour numbers (below 16), one a byte, two a byte: the left pixel of each pair
+// in the high half. `pixels` is a multiple of 8.
+void PackRow(const uint8_t* numbers, size_t pixels, uint8_t* out) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen at a time: the left pixel of a pair is the low byte of its 16-bit lane.
+  const __m128i low = _mm_set1_epi16(0x00FF);
+  for (; i + 32 <= pixels; i += 32, out += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(numbers + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(numbers + i + 16));
+    const __m128i pa = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(a, low), 4), _mm_srli_epi16(a, 8));
+    const __m128i pb = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(b, low), 4), _mm_srli_epi16(b, 8));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(pa, pb));
+  }
+#endif
+  for (; i < pixels; i += 8, out += 4) {
+    uint64_t eight;
+    std::memcpy(&eight, numbers + i, 8);
+    if constexpr (std::endian::native == std::endian::big) eight = __builtin_bswap64(eight);
+    PackNumbers(eight, out);
+  }
+}
+
 // Colour numbers packed as they are scanned: a planar screen a row at a time through a
 // buffer of one row, the other layouts eight pixels at a time.
 class PackedSink {
@@ -127,12 +153,7 @@ class PackedSink {
     uint8_t numbers[1024];  // the widest planar screen has 800 pixels
     for (size_t at = 0; at + rowPlaneBytes <= bytes; at += rowPlaneBytes) {
       PlanarToNumbers(planes, at, rowPlaneBytes, numbers);
-      for (size_t i = 0; i < rowPlaneBytes; ++i) {
-        uint64_t eight;
-        std::memcpy(&eight, numbers + 8 * i, 8);
-        if constexpr (std::endian::native == std::endian::big) eight = __builtin_bswap64(eight);
-        PackNumbers(eight, out_ + 4 * i);
-      }
+      PackRow(numbers, 8 * rowPlaneBytes, out_);
       out_ += rowBytes_;
     }
   }
