@@ -1,5 +1,7 @@
 #include "ui/text_glyph.hpp"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace caelorim {
@@ -21,6 +23,43 @@ struct GlyphPen {
     for (const uint8_t set : pen.Set) inked |= SlotLane(c.slot[set & 3]);
   }
 
+  // A cell wholly on the canvas, a row at a time: an aligned cell's row is one group, an
+  // unaligned one's two groups side by side, painted in one read-modify-write of their
+  // eight bytes, each half worked out as Paint would. False, and nothing painted, for a
+  // cell the canvas's edges cut.
+  bool PaintWhole(int row, int byteColumn, int shift, const uint8_t* glyph, int rows,
+                  uint8_t xorByte) const {
+    if constexpr (std::endian::native != std::endian::little) return false;
+    const int groups = shift == 0 ? 1 : 2;
+    if (byteColumn < 0 || byteColumn + groups > kCanvasRowBytes || row < 0 ||
+        row + rows > kCanvasHeight) {
+      return false;
+    }
+    uint8_t* at = bytes + kPlaneStride * (row * kCanvasRowBytes + byteColumn);
+    constexpr int kRowStride = kPlaneStride * kCanvasRowBytes;
+    if (shift == 0) {
+      for (int r = 0; r < rows; ++r, at += kRowStride) {
+        uint32_t w;
+        std::memcpy(&w, at, 4);
+        w = (w & ~planes) | ((static_cast<uint8_t>(glyph[r] ^ xorByte) * 0x01010101u) & inked);
+        std::memcpy(at, &w, 4);
+      }
+      return true;
+    }
+    const auto spread = [](unsigned pair) {  // the pair's first byte low, its second high
+      return ((uint64_t{(pair >> 8) & 0xFF}) | (uint64_t{pair & 0xFF} << 32)) * 0x01010101u;
+    };
+    const uint64_t keep = ~(spread(0xFFu << shift) & ((uint64_t{planes} << 32) | planes));
+    const uint64_t ink = (uint64_t{inked} << 32) | inked;
+    for (int r = 0; r < rows; ++r, at += kRowStride) {
+      uint64_t w;
+      std::memcpy(&w, at, 8);
+      w = (w & keep) | (spread(static_cast<unsigned>(glyph[r] ^ xorByte) << shift) & ink);
+      std::memcpy(at, &w, 8);
+    }
+    return true;
+  }
+
   void Paint(int offset, uint8_t cell, uint8_t ink) const {
     uint8_t* at = bytes + kPlaneStride * offset;
     uint32_t w;
@@ -40,6 +79,7 @@ void PaintGlyph(Canvas& c, const ColourPen& colour, int row, int byteColumn, int
   const bool secondInside = shift != 0 && byteColumn + 1 >= 0 && byteColumn + 1 < kCanvasRowBytes;
   const unsigned cellPair = 0xFFu << shift;
   const GlyphPen pen(c, colour);
+  if (pen.PaintWhole(row, byteColumn, shift, glyph, rows, xorByte)) return;
   for (int r = 0; r < rows; ++r) {
     const int y = row + r;
     if (y < 0 || y >= kCanvasHeight) continue;
