@@ -30,11 +30,6 @@ bool ReadWholeFile(const char* name, uint8_t* block, size_t size,
 
 }  // namespace
 
-SkyVector BuiltInStar(int rank) {
-  if (rank < 0 || rank >= kBuiltInStars) return SkyVector{0, 0, 0};
-  return BuiltInStars[rank];
-}
-
 uint8_t LoadStarFiles(StarCatalogue& catalogue, uint8_t* block8000, uint8_t* block10000,
                       std::span<const std::string> dirs) {
   // The second block is only asked for once the first one is granted.

@@ -47,8 +47,12 @@ inline int AvailableStars(uint8_t level) {
   return level >= 3 ? kAllStars : level == 2 ? kBuiltInStars + kFirstFileStars : kBuiltInStars;
 }
 
-// Rank 0..6999; a rank outside gives a zero vector.
-SkyVector BuiltInStar(int rank);
+// Rank 0..6999; a rank outside gives a zero vector. Inline: the figure lines take two a
+// line in the redraw.
+inline SkyVector BuiltInStar(int rank) {
+  if (rank < 0 || rank >= kBuiltInStars) return SkyVector{0, 0, 0};
+  return BuiltInStars[rank];
+}
 
 // Rank 0..available - 1. Called for every star of every redraw, so it stays inline; a rank
 // whose block is missing gives a zero vector (never drawn: it has no depth).

@@ -185,9 +185,8 @@ void DrawStarLines(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasi
   for (int from = first; from < end; from += kStretch) {
     const int lines = std::min(kStretch, end - from);
     for (int i = 0; i < lines; ++i) {
-      const int a = pairs[1][from + i], b = pairs[0][from + i];
-      ends[2 * i] = a < kBuiltInStars ? BuiltInStars[a] : SkyVector{};
-      ends[2 * i + 1] = b < kBuiltInStars ? BuiltInStars[b] : SkyVector{};
+      ends[2 * i] = BuiltInStar(pairs[1][from + i]);
+      ends[2 * i + 1] = BuiltInStar(pairs[0][from + i]);
     }
     ProjectVectors(std::span(ends, 2 * lines), basis, g, inflate, points);
     for (int i = 0; i < lines; ++i) {
