@@ -78,18 +78,22 @@ inline __m128i Placed(__m128i centre, __m128i h, __m128i factor) {
   }
 }
 
+// Unsigned words compared as signed ones: both sides with their top bit flipped.
+inline __m128i FlipTop(__m128i v) {
+  return _mm_xor_si128(v, _mm_set1_epi16(static_cast<int16_t>(0x8000)));
+}
+inline __m128i FlippedBound(int bound) {
+  return _mm_set1_epi16(static_cast<int16_t>(bound ^ 0x8000));
+}
+
 // Unsigned word below a bound (both taken as 0..65535).
 inline __m128i BelowUnsigned(__m128i v, int bound) {
-  const __m128i flip = _mm_set1_epi16(static_cast<int16_t>(0x8000));
-  return _mm_cmplt_epi16(_mm_xor_si128(v, flip),
-                         _mm_set1_epi16(static_cast<int16_t>(bound ^ 0x8000)));
+  return _mm_cmplt_epi16(FlipTop(v), FlippedBound(bound));
 }
 
 // Unsigned word above a bound.
 inline __m128i AboveUnsigned(__m128i v, int bound) {
-  const __m128i flip = _mm_set1_epi16(static_cast<int16_t>(0x8000));
-  return _mm_cmpgt_epi16(_mm_xor_si128(v, flip),
-                         _mm_set1_epi16(static_cast<int16_t>(bound ^ 0x8000)));
+  return _mm_cmpgt_epi16(FlipTop(v), FlippedBound(bound));
 }
 
 // Stars `records` .. + 7; each record is read as eight bytes, so a ninth must follow.
