@@ -98,7 +98,33 @@ struct GroupWrite {
     w = (w & ~(lanes & clears)) | (lanes & sets);
     std::memcpy(at, &w, 4);
   }
+
+  // The groups at offset and offset + 1 at once: the pair's high byte masks the first, its
+  // low byte the second. The caller keeps offset + 1 within the canvas.
+  void ApplyPair(uint8_t* bytes, int offset, uint16_t pair) const;
 };
+
+// Byte b of a group's 32-bit word, for two groups side by side read as one 64-bit word: a
+// 16-bit pair's high byte spread over the first group's four bytes, its low byte over the
+// second's. Little-endian hosts only.
+inline uint64_t SpreadPair(unsigned pair) {
+  return ((uint64_t{(pair >> 8) & 0xFF}) | (uint64_t{pair & 0xFF} << 32)) * 0x01010101u;
+}
+
+inline void GroupWrite::ApplyPair(uint8_t* bytes, int offset, uint16_t pair) const {
+  if constexpr (std::endian::native != std::endian::little) {
+    Apply(bytes, offset, static_cast<uint8_t>(pair >> 8));
+    Apply(bytes, offset + 1, static_cast<uint8_t>(pair));
+  } else {
+    const uint64_t lanes = SpreadPair(pair);
+    const uint64_t both = uint64_t{1} << 32 | 1;
+    uint8_t* at = bytes + kPlaneStride * offset;
+    uint64_t w;
+    std::memcpy(&w, at, 8);
+    w = (w & ~(lanes & clears * both)) | (lanes & sets * both);
+    std::memcpy(at, &w, 8);
+  }
+}
 
 // What the pen does to a pixel: the set planes ORed, the clear planes cleared, in the order
 // set1, set2, set3, clear0, clear1, clear2, set0, so that a plane named in both lists
@@ -114,6 +140,7 @@ struct PenPlanes {
   }
 
   void Write(int offset, uint8_t m) const { write.Apply(bytes, offset, m); }
+  void WritePair(int offset, uint16_t pair) const { write.ApplyPair(bytes, offset, pair); }
 };
 
 // The byte offset and bit of pixel (x, y).

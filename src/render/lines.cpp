@@ -1,6 +1,7 @@
 #include "render/lines.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "render/projection.hpp"
@@ -32,6 +33,84 @@ void DrawHorizontal(const PenPlanes pen, int xLeft, int xRight, int y) {
   pen.Write(row + lastByte, tailMask);
 }
 
+// The error-term line's minor coordinate after i major steps is
+// floor((2 minor i + major) / (2 major)), and the first major step of minor step j is
+// floor((major (2j - 1) + 2 minor - 1) / (2 minor)). Both are taken for each step on its
+// own, so that no branch hangs on the error term's sign: that sign is data, and the
+// processor guessed it wrong on about a third of the pixels. The quotient by d is a
+// product with the 32-bit reciprocal ceil(2^32 / d), exact while numerator times d stays
+// below 2^32; on the canvas the numerators stay below 2^21 and d below 2^11.
+struct Quotients {
+  uint64_t at, step;
+
+  Quotients(int firstNumerator, int numeratorStep, int divisor) {
+    const uint64_t reciprocal = ((uint64_t{1} << 32) + static_cast<uint64_t>(divisor) - 1) /
+                                static_cast<uint64_t>(divisor);
+    at = static_cast<uint64_t>(firstNumerator) * reciprocal;
+    step = static_cast<uint64_t>(numeratorStep) * reciprocal;
+  }
+
+  int Next() {
+    const auto q = static_cast<int>(at >> 32);
+    at += step;
+    return q;
+  }
+};
+
+// A y-major line: one pixel a row. The pen's write of one pixel is looked up by the pixel's
+// place in its byte, which keeps the lane arithmetic off the loop.
+void DrawSteep(const PenPlanes pen, int x0, int y0, int dx, int dy, int rowStep) {
+  uint32_t keep[8], ink[8];
+  for (int k = 0; k < 8; ++k) {
+    const uint32_t lanes = 0x80808080u >> k;
+    keep[k] = ~(lanes & pen.write.clears);
+    ink[k] = lanes & pen.write.sets;
+  }
+  Quotients column(dy, 2 * dx, 2 * dy);
+  int row = y0 * kCanvasRowBytes;
+  for (int i = 0; i <= dy; ++i, row += rowStep) {
+    const int x = x0 + column.Next();
+    uint8_t* at = pen.bytes + kPlaneStride * (row + (x >> 3));
+    uint32_t w;
+    std::memcpy(&w, at, 4);
+    w = (w & keep[x & 7]) | ink[x & 7];
+    std::memcpy(at, &w, 4);
+  }
+}
+
+// Pixels xLeft..xRight of the row at byte offset `row`. A run within two bytes, short of the
+// row's last byte, goes out as one write of the two groups side by side.
+void DrawRun(const PenPlanes pen, int row, int xLeft, int xRight) {
+  const int first = xLeft >> 3;
+  if (xRight - (xLeft & ~7) < 16 && first < kCanvasRowBytes - 1) {
+    const uint32_t bits = (0xFFFFu >> (xLeft & 7)) & ~(0xFFFFu >> (xRight - (xLeft & ~7) + 1));
+    pen.WritePair(row + first, static_cast<uint16_t>(bits));
+    return;
+  }
+  const auto headMask = static_cast<uint8_t>(0xFFu >> (xLeft & 7));
+  const auto tailMask = static_cast<uint8_t>(0xFF00u >> ((xRight & 7) + 1));
+  const int last = xRight >> 3;
+  if (first == last) {
+    pen.Write(row + first, static_cast<uint8_t>(headMask & tailMask));
+    return;
+  }
+  pen.Write(row + first, headMask);
+  for (int b = first + 1; b < last; ++b) pen.Write(row + b, 0xFF);
+  pen.Write(row + last, tailMask);
+}
+
+// An x-major line: one run of pixels a row.
+void DrawShallow(const PenPlanes pen, int x0, int y0, int x1, int dx, int dy, int rowStep) {
+  Quotients runStart(dx + 2 * dy - 1, 2 * dx, 2 * dy);
+  int row = y0 * kCanvasRowBytes;
+  int xLeft = x0;
+  for (int j = 0; j <= dy; ++j, row += rowStep) {
+    const int next = j < dy ? x0 + runStart.Next() : x1 + 1;
+    DrawRun(pen, row, xLeft, next - 1);
+    xLeft = next;
+  }
+}
+
 }  // namespace
 
 void DrawLine(Canvas& c, const ColourPen& colour, const PenPoints& p) {
@@ -51,49 +130,13 @@ void DrawLine(Canvas& c, const ColourPen& colour, const PenPoints& p) {
     DrawHorizontal(PenPlanes(c, colour), x0, x1, y0);
     return;
   }
-  const PenPlanes pen(c, colour);
   const int dx = x1 - x0;
   const int dy = y1 > y0 ? y1 - y0 : y0 - y1;
   const int rowStep = y1 > y0 ? kCanvasRowBytes : -kCanvasRowBytes;
-  int offset = y0 * kCanvasRowBytes + (x0 >> 3);
-  auto bit = static_cast<uint8_t>(0x80u >> (x0 & 7));
-
   if (dy <= dx) {
-    // Pixels that share a byte and a row go out in one pen write.
-    int e = 2 * dy - dx;
-    uint8_t gathered = 0;
-    for (int i = 0; i <= dx; ++i) {
-      gathered |= bit;
-      const bool stepY = e >= 0;
-      e += stepY ? 2 * dy - 2 * dx : 2 * dy;
-      bit >>= 1;
-      if (stepY || bit == 0 || i == dx) {
-        pen.Write(offset, gathered);
-        gathered = 0;
-      }
-      if (bit == 0) {
-        bit = 0x80;
-        ++offset;
-      }
-      if (stepY) offset += rowStep;
-    }
-    return;
-  }
-
-  int e = 2 * dx - dy;
-  for (int i = 0; i <= dy; ++i) {
-    pen.Write(offset, bit);
-    offset += rowStep;
-    if (e >= 0) {
-      bit >>= 1;
-      if (bit == 0) {
-        bit = 0x80;
-        ++offset;
-      }
-      e += 2 * dx - 2 * dy;
-    } else {
-      e += 2 * dx;
-    }
+    DrawShallow(PenPlanes(c, colour), x0, y0, x1, dx, dy, rowStep);
+  } else {
+    DrawSteep(PenPlanes(c, colour), x0, y0, dx, dy, rowStep);
   }
 }
 

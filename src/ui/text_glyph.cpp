@@ -46,15 +46,12 @@ struct GlyphPen {
       }
       return true;
     }
-    const auto spread = [](unsigned pair) {  // the pair's first byte low, its second high
-      return ((uint64_t{(pair >> 8) & 0xFF}) | (uint64_t{pair & 0xFF} << 32)) * 0x01010101u;
-    };
-    const uint64_t keep = ~(spread(0xFFu << shift) & ((uint64_t{planes} << 32) | planes));
+    const uint64_t keep = ~(SpreadPair(0xFFu << shift) & ((uint64_t{planes} << 32) | planes));
     const uint64_t ink = (uint64_t{inked} << 32) | inked;
     for (int r = 0; r < rows; ++r, at += kRowStride) {
       uint64_t w;
       std::memcpy(&w, at, 8);
-      w = (w & keep) | (spread(static_cast<unsigned>(glyph[r] ^ xorByte) << shift) & ink);
+      w = (w & keep) | (SpreadPair(static_cast<unsigned>(glyph[r] ^ xorByte) << shift) & ink);
       std::memcpy(at, &w, 8);
     }
     return true;
