@@ -43,11 +43,12 @@ void DrawHorizontal(const PenPlanes pen, int xLeft, int xRight, int y) {
 struct Quotients {
   uint64_t at, step;
 
-  Quotients(int firstNumerator, int numeratorStep, int divisor) {
-    const uint64_t reciprocal = ((uint64_t{1} << 32) + static_cast<uint64_t>(divisor) - 1) /
-                                static_cast<uint64_t>(divisor);
-    at = static_cast<uint64_t>(firstNumerator) * reciprocal;
-    step = static_cast<uint64_t>(numeratorStep) * reciprocal;
+  // The divisor is 2 * half; ceil(2^32 / (2 half)) is ceil(2^31 / half), a 32-bit division.
+  Quotients(int firstNumerator, int numeratorStep, int half) {
+    const uint32_t reciprocal = ((uint32_t{1} << 31) + static_cast<uint32_t>(half) - 1) /
+                                static_cast<uint32_t>(half);
+    at = uint64_t{static_cast<uint32_t>(firstNumerator)} * reciprocal;
+    step = uint64_t{static_cast<uint32_t>(numeratorStep)} * reciprocal;
   }
 
   int Next() {
@@ -57,23 +58,32 @@ struct Quotients {
   }
 };
 
-// A y-major line: one pixel a row. The pen's write of one pixel is looked up by the pixel's
-// place in its byte, which keeps the lane arithmetic off the loop.
-void DrawSteep(const PenPlanes pen, int x0, int y0, int dx, int dy, int rowStep) {
+// The pen as a line writes it, worked out once for a whole polyline: its group write, and
+// its write of one pixel by the pixel's place in its byte, which keeps the lane arithmetic
+// off a steep line's loop.
+struct LinePen {
+  PenPlanes planes;
   uint32_t keep[8], ink[8];
-  for (int k = 0; k < 8; ++k) {
-    const uint32_t lanes = 0x80808080u >> k;
-    keep[k] = ~(lanes & pen.write.clears);
-    ink[k] = lanes & pen.write.sets;
+
+  LinePen(const Canvas& c, const ColourPen& colour) : planes(c, colour) {
+    for (int k = 0; k < 8; ++k) {
+      const uint32_t lanes = 0x80808080u >> k;
+      keep[k] = ~(lanes & planes.write.clears);
+      ink[k] = lanes & planes.write.sets;
+    }
   }
-  Quotients column(dy, 2 * dx, 2 * dy);
+};
+
+// A y-major line: one pixel a row.
+void DrawSteep(const LinePen& pen, int x0, int y0, int dx, int dy, int rowStep) {
+  Quotients column(dy, 2 * dx, dy);
   int row = y0 * kCanvasRowBytes;
   for (int i = 0; i <= dy; ++i, row += rowStep) {
     const int x = x0 + column.Next();
-    uint8_t* at = pen.bytes + kPlaneStride * (row + (x >> 3));
+    uint8_t* at = pen.planes.bytes + kPlaneStride * (row + (x >> 3));
     uint32_t w;
     std::memcpy(&w, at, 4);
-    w = (w & keep[x & 7]) | ink[x & 7];
+    w = (w & pen.keep[x & 7]) | pen.ink[x & 7];
     std::memcpy(at, &w, 4);
   }
 }
@@ -101,7 +111,7 @@ void DrawRun(const PenPlanes pen, int row, int xLeft, int xRight) {
 
 // An x-major line: one run of pixels a row.
 void DrawShallow(const PenPlanes pen, int x0, int y0, int x1, int dx, int dy, int rowStep) {
-  Quotients runStart(dx + 2 * dy - 1, 2 * dx, 2 * dy);
+  Quotients runStart(dx + 2 * dy - 1, 2 * dx, dy);
   int row = y0 * kCanvasRowBytes;
   int xLeft = x0;
   for (int j = 0; j <= dy; ++j, row += rowStep) {
@@ -111,9 +121,7 @@ void DrawShallow(const PenPlanes pen, int x0, int y0, int x1, int dx, int dy, in
   }
 }
 
-}  // namespace
-
-void DrawLine(Canvas& c, const ColourPen& colour, const PenPoints& p) {
+void DrawLineWith(const LinePen& pen, const PenPoints& p) {
   int x0 = p.PenX, y0 = p.PenY, x1 = p.PenX2, y1 = p.PenY2;
   if (x0 >= kCanvasWidth || x1 >= kCanvasWidth || y0 >= kCanvasHeight || y1 >= kCanvasHeight) {
     return;
@@ -123,21 +131,27 @@ void DrawLine(Canvas& c, const ColourPen& colour, const PenPoints& p) {
     std::swap(y0, y1);
   }
   if (x0 == x1) {
-    DrawVertical(PenPlanes(c, colour), x0, std::min(y0, y1), std::max(y0, y1));
+    DrawVertical(pen.planes, x0, std::min(y0, y1), std::max(y0, y1));
     return;
   }
   if (y0 == y1) {
-    DrawHorizontal(PenPlanes(c, colour), x0, x1, y0);
+    DrawHorizontal(pen.planes, x0, x1, y0);
     return;
   }
   const int dx = x1 - x0;
   const int dy = y1 > y0 ? y1 - y0 : y0 - y1;
   const int rowStep = y1 > y0 ? kCanvasRowBytes : -kCanvasRowBytes;
   if (dy <= dx) {
-    DrawShallow(PenPlanes(c, colour), x0, y0, x1, dx, dy, rowStep);
+    DrawShallow(pen.planes, x0, y0, x1, dx, dy, rowStep);
   } else {
-    DrawSteep(PenPlanes(c, colour), x0, y0, dx, dy, rowStep);
+    DrawSteep(pen, x0, y0, dx, dy, rowStep);
   }
+}
+
+}  // namespace
+
+void DrawLine(Canvas& c, const ColourPen& colour, const PenPoints& p) {
+  DrawLineWith(LinePen(c, colour), p);
 }
 
 namespace {
@@ -167,12 +181,15 @@ void NearestEdge(uint16_t& x, uint16_t& y) {
 
 }  // namespace
 
-void DrawPolylineSegment(Canvas& c, const ColourPen& pen, PenPoints& p) {
+namespace {
+
+// Places a segment's hidden ends as DrawPolylineSegment does; false when it is not drawn.
+bool PlaceSegmentEnds(PenPoints& p) {
   const bool firstHidden = (p.PenY & kNotDrawable) != 0;
   const bool secondHidden = (p.PenY2 & kNotDrawable) != 0;
-  if (firstHidden && secondHidden) return;
+  if (firstHidden && secondHidden) return false;
   if (firstHidden || secondHidden) {
-    if (p.EdgeExtend == 0) return;
+    if (p.EdgeExtend == 0) return false;
     if (firstHidden) {
       p.PenX = p.PenX2;
       p.PenY = p.PenY2;
@@ -183,7 +200,13 @@ void DrawPolylineSegment(Canvas& c, const ColourPen& pen, PenPoints& p) {
       NearestEdge(p.PenX2, p.PenY2);
     }
   }
-  DrawLine(c, pen, p);
+  return true;
+}
+
+}  // namespace
+
+void DrawPolylineSegment(Canvas& c, const ColourPen& pen, PenPoints& p) {
+  if (PlaceSegmentEnds(p)) DrawLine(c, pen, p);
 }
 
 namespace {
@@ -205,13 +228,14 @@ void DrawPolyline(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasis
   // points are kept apart from them.
   constexpr int kStretch = 256;
   ScreenPoint points[kStretch + 1];
+  const LinePen linePen(c, pen);
   for (int first = 0; first < n; first += kStretch) {
     const int segments = std::min(kStretch, n - first);
     ProjectVectors(table.subspan(first, segments + 1), basis, g, inflate, points);
     for (int i = 0; i < segments; ++i) {
       StorePoint(points[i], p.PenX, p.PenY);
       StorePoint(points[i + 1], p.PenX2, p.PenY2);
-      DrawPolylineSegment(c, pen, p);
+      if (PlaceSegmentEnds(p)) DrawLineWith(linePen, p);
     }
   }
 }
@@ -225,6 +249,7 @@ void DrawStarLines(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasi
   constexpr int kStretch = 128;
   SkyVector ends[2 * kStretch];
   ScreenPoint points[2 * kStretch];
+  const LinePen linePen(c, pen);
   for (int from = first; from < end; from += kStretch) {
     const int lines = std::min(kStretch, end - from);
     for (int i = 0; i < lines; ++i) {
@@ -238,7 +263,7 @@ void DrawStarLines(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasi
       if (!IsDrawable(a) || !IsDrawable(b)) continue;
       StorePoint(a, p.PenX, p.PenY);
       StorePoint(b, p.PenX2, p.PenY2);
-      DrawLine(c, pen, p);
+      DrawLineWith(linePen, p);
     }
   }
 }
