@@ -124,13 +124,30 @@ TEST(DrawLine, SetsExactlyThePixelsOfTheLineInEitherDirection) {
 
 // Random lines over a random canvas must leave every plane byte as the pixel-by-pixel
 // reference does: the gathered and whole-byte writes replace the colour under the line and
-// touch nothing beside it.
+// touch nothing beside it. The fixed lines come first: the canvas's corners and last byte
+// column, where a run's two-group write must not reach past the row or the canvas, whole
+// diagonals, and runs long enough to cross three bytes.
 TEST(DrawLine, MatchesPixelByPixelReferenceOverAnyBackground) {
+  struct Ends {
+    int x0, y0, x1, y1;
+  };
+  std::vector<Ends> lines = {
+      {800, 622, 831, 623}, {0, 0, 831, 623},   {0, 623, 831, 0},     {830, 0, 831, 623},
+      {0, 0, 1, 623},       {700, 620, 831, 623}, {824, 0, 831, 3},   {7, 10, 30, 12},
+      {0, 300, 831, 301},   {812, 100, 831, 101}, {823, 500, 831, 499}, {15, 40, 46, 41},
+  };
   std::mt19937 rng(12345);
   std::uniform_int_distribution<int> colour(1, 15), px(0, 831), py(0, 623), near(-20, 20);
+  for (int i = 0; i < 300; ++i) {
+    const int x0 = px(rng), y0 = py(rng);
+    // Mostly short lines so that bytes, rows and shallow runs are crossed in every way.
+    const int x1 = i % 4 == 0 ? px(rng) : std::clamp(x0 + near(rng), 0, 831);
+    const int y1 = i % 4 == 0 ? py(rng) : std::clamp(y0 + near(rng) / (1 + i % 3), 0, 623);
+    lines.push_back({x0, y0, x1, y1});
+  }
   std::vector<uint8_t> background(kPlaneBytes);
   for (auto& b : background) b = static_cast<uint8_t>(rng());
-  for (int i = 0; i < 150; ++i) {
+  for (const Ends& e : lines) {
     LineCanvas got, want;
     // Planes differ from each other so that every colour bit matters.
     for (int k = 0; k < 4; ++k) {
@@ -142,15 +159,12 @@ TEST(DrawLine, MatchesPixelByPixelReferenceOverAnyBackground) {
     const int col = colour(rng);
     SelectColour(got.pen, got.canvas, col);
     SelectColour(want.pen, want.canvas, col);
-    const int x0 = px(rng), y0 = py(rng);
-    // Mostly short lines so that bytes, rows and shallow runs are crossed in every way.
-    const int x1 = i % 4 == 0 ? px(rng) : std::clamp(x0 + near(rng), 0, 831);
-    const int y1 = i % 4 == 0 ? py(rng) : std::clamp(y0 + near(rng) / (1 + i % 3), 0, 623);
-    got.Line(x0, y0, x1, y1);
-    ReferenceLine(want.canvas, want.pen, x0, y0, x1, y1);
+    got.Line(e.x0, e.y0, e.x1, e.y1);
+    ReferenceLine(want.canvas, want.pen, e.x0, e.y0, e.x1, e.y1);
     for (int k = 0; k < 4; ++k) {
       ASSERT_EQ(got.PlaneBytes(k), want.PlaneBytes(k))
-          << "plane " << k << " line (" << x0 << "," << y0 << ")-(" << x1 << "," << y1 << ")";
+          << "plane " << k << " line (" << e.x0 << "," << e.y0 << ")-(" << e.x1 << "," << e.y1
+          << ")";
     }
   }
 }
