@@ -197,6 +197,11 @@ int FloodFill(Canvas& c, const ColourPen& pen, int x, int y, int dir, int pl, in
   auto onCanvas = [](int row) { return row >= 0 && row < kCanvasHeight; };
   // The span [l, r] on row ey, entered from the parent's span [epl, epr].
   auto enter = [&](int l, int r, int ey, int edir, int epl, int epr, bool first) {
+    // The row two ahead is where this span's child will search, about one span's work
+    // from now: asked for now, it is in cache by then.
+    const int twoAhead = std::clamp(ey + 2 * edir, 0, kCanvasHeight - 1) * kCanvasRowBytes;
+    __builtin_prefetch(c.bytes + kPlaneStride * (twoAhead + (l >> 3)));
+    __builtin_prefetch(c.bytes + kPlaneStride * (twoAhead + (r >> 3)));
     f.SetSpan(l, r, ey);
     const int leftEnd = first ? std::max(epl - 1, l) : epl - 1;
     const int rightFirst = first ? epr : epr + 1;
