@@ -195,7 +195,8 @@ int FloodFill(Canvas& c, const ColourPen& pen, int x, int y, int dir, int pl, in
 
   // A stretch on a row off the canvas is empty.
   auto onCanvas = [](int row) { return row >= 0 && row < kCanvasHeight; };
-  // The span [l, r] on row ey, entered from the parent's span [epl, epr].
+  // The span [l, r] on row ey, entered from the parent's span [epl, epr]: filled, and its
+  // step returned.
   auto enter = [&](int l, int r, int ey, int edir, int epl, int epr, bool first) {
     // The row two ahead is where this span's child will search, about one span's work
     // from now: asked for now, it is in cache by then.
@@ -207,17 +208,19 @@ int FloodFill(Canvas& c, const ColourPen& pen, int x, int y, int dir, int pl, in
     const int rightFirst = first ? epr : epr + 1;
     const int rightEnd = first ? std::max(r - 1, epr) : r - 1;
     const int ahead = ey + edir;
-    stack.push_back(
-        SpanStep{static_cast<int16_t>(ey), static_cast<int16_t>(edir), static_cast<int16_t>(l),
-                 static_cast<int16_t>(r), static_cast<int16_t>(ahead), static_cast<int16_t>(l),
-                 static_cast<int16_t>(onCanvas(ahead) ? r : -1), static_cast<int16_t>(leftEnd),
-                 static_cast<int16_t>(rightFirst), static_cast<int16_t>(rightEnd), 0, true});
+    return SpanStep{static_cast<int16_t>(ey),       static_cast<int16_t>(edir),
+                    static_cast<int16_t>(l),        static_cast<int16_t>(r),
+                    static_cast<int16_t>(ahead),    static_cast<int16_t>(l),
+                    static_cast<int16_t>(onCanvas(ahead) ? r : -1),
+                    static_cast<int16_t>(leftEnd),  static_cast<int16_t>(rightFirst),
+                    static_cast<int16_t>(rightEnd), 0,
+                    true};
   };
 
-  enter(f.ScanLeft(x, y), f.ScanRight(x, y), y, dir, pl, pr, true);
-  int result = x;
-  while (!stack.empty()) {
-    SpanStep& s = stack.back();
+  // The step in progress is kept apart from the stack of those waiting for it, so that its
+  // fields are not read back from memory just written.
+  SpanStep s = enter(f.ScanLeft(x, y), f.ScanRight(x, y), y, dir, pl, pr, true);
+  while (true) {
     if (s.next <= s.last) {
       int l = -1, r = -1;
       if (s.test) {
@@ -233,7 +236,8 @@ int FloodFill(Canvas& c, const ColourPen& pen, int x, int y, int dir, int pl, in
       // tested one, or the end of the span just filled from this stretch.
       if (l >= 0 || f.NextRun(s.row, s.next, s.last, l, r)) {
         const int childDir = s.stretch == 0 ? s.dir : -s.dir;
-        enter(l, r, s.row, childDir, s.l, s.r, false);  // s is not used after the push
+        stack.push_back(s);
+        s = enter(l, r, s.row, childDir, s.l, s.r, false);
         continue;
       }
     }
@@ -243,18 +247,19 @@ int FloodFill(Canvas& c, const ColourPen& pen, int x, int y, int dir, int pl, in
       s.test = true;
       if (s.stretch++ == 0) {
         s.next = s.l;
-        s.last = onCanvas(behind) ? s.leftEnd : -1;
+        s.last = static_cast<int16_t>(onCanvas(behind) ? s.leftEnd : -1);
       } else {
         s.next = s.rightFirst;
-        s.last = onCanvas(behind) ? s.rightEnd : -1;
+        s.last = static_cast<int16_t>(onCanvas(behind) ? s.rightEnd : -1);
       }
       continue;
     }
-    result = s.r;
+    const int result = s.r;
+    if (stack.empty()) return result;
+    s = stack.back();
     stack.pop_back();
-    if (!stack.empty()) stack.back().next = static_cast<int16_t>(result + 1);
+    s.next = static_cast<int16_t>(result + 1);
   }
-  return result;
 }
 
 void FillFromSeeds(Canvas& c, const ColourPen& pen, const ViewBasis& basis, const ScreenGeometry& g,
