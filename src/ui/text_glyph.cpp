@@ -37,6 +37,14 @@ struct GlyphPen {
     }
     uint8_t* at = bytes + kPlaneStride * (row * kCanvasRowBytes + byteColumn);
     constexpr int kRowStride = kPlaneStride * kCanvasRowBytes;
+    if (shift == 0 && planes == ~uint32_t{0}) {
+      // Every byte of each group is the cell's: nothing of the old word stays.
+      for (int r = 0; r < rows; ++r, at += kRowStride) {
+        const uint32_t w = (static_cast<uint8_t>(glyph[r] ^ xorByte) * 0x01010101u) & inked;
+        std::memcpy(at, &w, 4);
+      }
+      return true;
+    }
     if (shift == 0) {
       for (int r = 0; r < rows; ++r, at += kRowStride) {
         uint32_t w;
