@@ -1,6 +1,7 @@
 #include "render/lines.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -43,10 +44,16 @@ void DrawHorizontal(const PenPlanes pen, int xLeft, int xRight, int y) {
 struct Quotients {
   uint64_t at, step;
 
-  // The divisor is 2 * half; ceil(2^32 / (2 half)) is ceil(2^31 / half), a 32-bit division.
+  // The divisor is 2 * half, half a line's rows less one: ceil(2^32 / (2 half)) is
+  // ceil(2^31 / half), looked up rather than divided for each line.
+  static constexpr auto kReciprocals = [] {
+    std::array<uint32_t, kCanvasHeight> r{};
+    for (uint32_t half = 1; half < r.size(); ++half) r[half] = ((1u << 31) + half - 1) / half;
+    return r;
+  }();
+
   Quotients(int firstNumerator, int numeratorStep, int half) {
-    const uint32_t reciprocal = ((uint32_t{1} << 31) + static_cast<uint32_t>(half) - 1) /
-                                static_cast<uint32_t>(half);
+    const uint32_t reciprocal = kReciprocals[static_cast<size_t>(half) % kReciprocals.size()];
     at = uint64_t{static_cast<uint32_t>(firstNumerator)} * reciprocal;
     step = uint64_t{static_cast<uint32_t>(numeratorStep)} * reciprocal;
   }
