@@ -236,15 +236,20 @@ void DrawPolyline(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasis
   constexpr int kStretch = 256;
   ScreenPoint points[kStretch + 1];
   const LinePen linePen(c, pen);
+  // The pen points are worked on in a local copy, which the canvas's byte writes cannot
+  // reach, so it may stay in registers; the caller's record is left as the last segment
+  // leaves it.
+  PenPoints at = p;
   for (int first = 0; first < n; first += kStretch) {
     const int segments = std::min(kStretch, n - first);
     ProjectVectors(table.subspan(first, segments + 1), basis, g, inflate, points);
     for (int i = 0; i < segments; ++i) {
-      StorePoint(points[i], p.PenX, p.PenY);
-      StorePoint(points[i + 1], p.PenX2, p.PenY2);
-      if (PlaceSegmentEnds(p)) DrawLineWith(linePen, p);
+      StorePoint(points[i], at.PenX, at.PenY);
+      StorePoint(points[i + 1], at.PenX2, at.PenY2);
+      if (PlaceSegmentEnds(at)) DrawLineWith(linePen, at);
     }
   }
+  p = at;
 }
 
 void DrawStarLines(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasis& basis,
@@ -257,6 +262,7 @@ void DrawStarLines(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasi
   SkyVector ends[2 * kStretch];
   ScreenPoint points[2 * kStretch];
   const LinePen linePen(c, pen);
+  PenPoints at = p;  // as in DrawPolyline
   for (int from = first; from < end; from += kStretch) {
     const int lines = std::min(kStretch, end - from);
     for (int i = 0; i < lines; ++i) {
@@ -268,11 +274,12 @@ void DrawStarLines(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasi
       if (pairs[1][from + i] >= kBuiltInStars || pairs[0][from + i] >= kBuiltInStars) continue;
       const ScreenPoint a = points[2 * i], b = points[2 * i + 1];
       if (!IsDrawable(a) || !IsDrawable(b)) continue;
-      StorePoint(a, p.PenX, p.PenY);
-      StorePoint(b, p.PenX2, p.PenY2);
-      DrawLineWith(linePen, p);
+      StorePoint(a, at.PenX, at.PenY);
+      StorePoint(b, at.PenX2, at.PenY2);
+      DrawLineWith(linePen, at);
     }
   }
+  p = at;
 }
 
 }  // namespace caelorim
