@@ -251,15 +251,21 @@ TEST(DrawPolyline, ProjectsEachRecordAndDrawsTheSegments) {
     uint8_t edgeExtend;
     int n;
     std::vector<std::array<int, 4>> lines;
+    std::array<int, 4> pen;  // the pen points the last segment leaves; -1: the hidden marker
   };
   const Case cases[] = {
-      {"no segments", 0, 0, {}},
-      {"hidden point breaks the line", 0, 3, {{316, 312, 366, 262}}},
+      {"no segments", 0, 0, {}, {0, 0, 0, 0}},
+      {"hidden point breaks the line", 0, 3, {{316, 312, 366, 262}}, {-1, -1, 716, 592}},
       {"hidden point runs to the edges",
        1,
        3,
-       {{316, 312, 366, 262}, {366, 262, 366, 0}, {716, 592, 716, 623}}},
-      {"a count past the table's end draws what it holds", 0, 9, {{316, 312, 366, 262}}},
+       {{316, 312, 366, 262}, {366, 262, 366, 0}, {716, 592, 716, 623}},
+       {716, 623, 716, 592}},
+      {"a count past the table's end draws what it holds",
+       0,
+       9,
+       {{316, 312, 366, 262}},
+       {-1, -1, 716, 592}},
   };
   for (const Case& tc : cases) {
     LineCanvas got, want;
@@ -270,6 +276,14 @@ TEST(DrawPolyline, ProjectsEachRecordAndDrawsTheSegments) {
     DrawPolyline(got.canvas, got.pen, p, AlongX(), g, false, table, tc.n);
     for (const auto& l : tc.lines) want.Line(l[0], l[1], l[2], l[3]);
     EXPECT_TRUE(got.store == want.store) << tc.why;
+    const uint16_t pen[4] = {p.PenX, p.PenY, p.PenX2, p.PenY2};
+    for (int k = 0; k < 4; ++k) {
+      if (tc.pen[k] < 0) {
+        EXPECT_NE(pen[k] & kNotDrawable, 0) << tc.why << " pen " << k;
+      } else {
+        EXPECT_EQ(pen[k], tc.pen[k]) << tc.why << " pen " << k;
+      }
+    }
   }
 }
 
@@ -321,6 +335,11 @@ TEST(DrawStarLines, LeavesOutEveryLineWithAStarThatIsNotDrawable) {
   const ScreenPoint b = ProjectVector(BuiltInStar(visibleB), basis, g, false);
   want.Line(b.x, b.y, a.x, a.y);
   EXPECT_TRUE(got.store == want.store);
+  // The pen is left at the last line drawn.
+  EXPECT_EQ(p.PenX, b.x);
+  EXPECT_EQ(p.PenY, b.y);
+  EXPECT_EQ(p.PenX2, a.x);
+  EXPECT_EQ(p.PenY2, a.y);
   EXPECT_FALSE(want.Lit().empty());
 }
 
