@@ -208,12 +208,17 @@ int FloodFill(Canvas& c, const ColourPen& pen, int x, int y, int dir, int pl, in
     const int rightFirst = first ? epr : epr + 1;
     const int rightEnd = first ? std::max(r - 1, epr) : r - 1;
     const int ahead = ey + edir;
-    return SpanStep{static_cast<int16_t>(ey),       static_cast<int16_t>(edir),
-                    static_cast<int16_t>(l),        static_cast<int16_t>(r),
-                    static_cast<int16_t>(ahead),    static_cast<int16_t>(l),
+    return SpanStep{static_cast<int16_t>(ey),
+                    static_cast<int16_t>(edir),
+                    static_cast<int16_t>(l),
+                    static_cast<int16_t>(r),
+                    static_cast<int16_t>(ahead),
+                    static_cast<int16_t>(l),
                     static_cast<int16_t>(onCanvas(ahead) ? r : -1),
-                    static_cast<int16_t>(leftEnd),  static_cast<int16_t>(rightFirst),
-                    static_cast<int16_t>(rightEnd), 0,
+                    static_cast<int16_t>(leftEnd),
+                    static_cast<int16_t>(rightFirst),
+                    static_cast<int16_t>(rightEnd),
+                    0,
                     true};
   };
 
