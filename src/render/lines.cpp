@@ -17,23 +17,6 @@ void DrawVertical(const PenPlanes pen, int x, int yTop, int yBottom) {
   for (int y = yTop; y <= yBottom; ++y, offset += kCanvasRowBytes) pen.Write(offset, m);
 }
 
-// Whole bytes at once: a partial first byte, full bytes, a partial last byte.
-void DrawHorizontal(const PenPlanes pen, int xLeft, int xRight, int y) {
-  const int row = y * kCanvasRowBytes;
-  const int firstByte = xLeft >> 3;
-  const int lastByte = xRight >> 3;
-  const auto headMask = static_cast<uint8_t>(0xFFu >> (xLeft & 7));
-  const auto tailMask = static_cast<uint8_t>(0xFF00u >> ((xRight & 7) + 1));
-  if (firstByte == lastByte) {
-    pen.Write(row + firstByte, static_cast<uint8_t>(headMask & tailMask));
-    return;
-  }
-  int b = firstByte;
-  if ((xLeft & 7) != 0) pen.Write(row + b++, headMask);
-  for (; b < lastByte; ++b) pen.Write(row + b, 0xFF);
-  pen.Write(row + lastByte, tailMask);
-}
-
 // The error-term line's minor coordinate after i major steps is
 // floor((2 minor i + major) / (2 major)), and the first major step of minor step j is
 // floor((major (2j - 1) + 2 minor - 1) / (2 minor)). Both are taken for each step on its
@@ -45,7 +28,8 @@ struct Quotients {
   uint64_t at, step;
 
   // The divisor is 2 * half, half a line's rows less one: ceil(2^32 / (2 half)) is
-  // ceil(2^31 / half), looked up rather than divided for each line.
+  // ceil(2^31 / half), looked up rather than divided for each line. A line with an end off
+  // the canvas is never drawn, so half stays below kCanvasHeight.
   static constexpr auto kReciprocals = [] {
     std::array<uint32_t, kCanvasHeight> r{};
     for (uint32_t half = 1; half < r.size(); ++half) r[half] = ((1u << 31) + half - 1) / half;
@@ -53,7 +37,7 @@ struct Quotients {
   }();
 
   Quotients(int firstNumerator, int numeratorStep, int half) {
-    const uint32_t reciprocal = kReciprocals[static_cast<size_t>(half) % kReciprocals.size()];
+    const uint32_t reciprocal = kReciprocals[static_cast<size_t>(half)];
     at = uint64_t{static_cast<uint32_t>(firstNumerator)} * reciprocal;
     step = uint64_t{static_cast<uint32_t>(numeratorStep)} * reciprocal;
   }
@@ -95,8 +79,25 @@ void DrawSteep(const LinePen& pen, int x0, int y0, int dx, int dy, int rowStep) 
   }
 }
 
-// Pixels xLeft..xRight of the row at byte offset `row`. A run within two bytes, short of the
-// row's last byte, goes out as one write of the two groups side by side.
+// Pixels xLeft..xRight of the row at byte offset `row`, byte by byte: a partial first byte,
+// whole bytes, a partial last byte.
+void DrawSpan(const PenPlanes pen, int row, int xLeft, int xRight) {
+  const int firstByte = xLeft >> 3;
+  const int lastByte = xRight >> 3;
+  const auto headMask = static_cast<uint8_t>(0xFFu >> (xLeft & 7));
+  const auto tailMask = static_cast<uint8_t>(0xFF00u >> ((xRight & 7) + 1));
+  if (firstByte == lastByte) {
+    pen.Write(row + firstByte, static_cast<uint8_t>(headMask & tailMask));
+    return;
+  }
+  int b = firstByte;
+  if ((xLeft & 7) != 0) pen.Write(row + b++, headMask);
+  for (; b < lastByte; ++b) pen.Write(row + b, 0xFF);
+  pen.Write(row + lastByte, tailMask);
+}
+
+// A shallow line's run: within two bytes, short of the row's last byte, it goes out as one
+// write of the two groups side by side.
 void DrawRun(const PenPlanes pen, int row, int xLeft, int xRight) {
   const int first = xLeft >> 3;
   if (xRight - (xLeft & ~7) < 16 && first < kCanvasRowBytes - 1) {
@@ -104,16 +105,7 @@ void DrawRun(const PenPlanes pen, int row, int xLeft, int xRight) {
     pen.WritePair(row + first, static_cast<uint16_t>(bits));
     return;
   }
-  const auto headMask = static_cast<uint8_t>(0xFFu >> (xLeft & 7));
-  const auto tailMask = static_cast<uint8_t>(0xFF00u >> ((xRight & 7) + 1));
-  const int last = xRight >> 3;
-  if (first == last) {
-    pen.Write(row + first, static_cast<uint8_t>(headMask & tailMask));
-    return;
-  }
-  pen.Write(row + first, headMask);
-  for (int b = first + 1; b < last; ++b) pen.Write(row + b, 0xFF);
-  pen.Write(row + last, tailMask);
+  DrawSpan(pen, row, xLeft, xRight);
 }
 
 // An x-major line: one run of pixels a row.
@@ -142,7 +134,7 @@ void DrawLineWith(const LinePen& pen, const PenPoints& p) {
     return;
   }
   if (y0 == y1) {
-    DrawHorizontal(pen.planes, x0, x1, y0);
+    DrawSpan(pen.planes, y0 * kCanvasRowBytes, x0, x1);
     return;
   }
   const int dx = x1 - x0;
