@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <span>
+
 #include "catalog/fonts.hpp"
 #include "catalog/names.hpp"
 #include "ui/text.hpp"
@@ -12,14 +15,17 @@ constexpr uint16_t kSmallLastY = 616;
 constexpr int kSmallRows = 5;
 constexpr uint8_t kSmallSpace[8] = {};
 
+const uint8_t* SmallGlyph(uint8_t code) {
+  // Letters are drawn as capitals.
+  if (code >= 0x3A) code = static_cast<uint8_t>(code & ~0x20);
+  return code == ' ' ? kSmallSpace : SmallFont[code];
+}
+
 }  // namespace
 
 void DrawSmallChar(Canvas& c, const ColourPen& pen, PenPoints& at, uint8_t code) {
-  // Letters are drawn as capitals.
-  if (code >= 0x3A) code = static_cast<uint8_t>(code & ~0x20);
   if (at.PenY <= kSmallLastY && at.PenX <= kSmallLastX) {
-    const uint8_t* glyph = code == ' ' ? kSmallSpace : SmallFont[code];
-    PaintGlyph(c, pen, at.PenY, at.PenX / 8, at.PenX % 8, glyph, kSmallRows,
+    PaintGlyph(c, pen, at.PenY, at.PenX / 8, at.PenX % 8, SmallGlyph(code), kSmallRows,
                static_cast<uint8_t>(at.TextXor));
   }
   at.PenX = static_cast<uint16_t>(at.PenX + 6);
@@ -29,11 +35,25 @@ void DrawSmallStringN(Canvas& c, const ColourPen& pen, PenPoints& at, uint16_t x
                       std::string_view text, int n) {
   at.PenX = x;
   at.PenY = y;
-  int drawn = 0;
-  for (char ch : text) {
-    if (ch == '\0' || drawn >= n) break;
-    DrawSmallChar(c, pen, at, static_cast<uint8_t>(ch));
-    ++drawn;
+  text = text.substr(0, text.find('\0'));
+  text = text.substr(0, static_cast<size_t>(std::max(n, 0)));
+  // Runs of cells that all lie where DrawSmallChar paints are painted together.
+  const uint8_t* glyphs[kMostOverlappedGlyphs];
+  while (!text.empty()) {
+    const size_t count = std::min(text.size(), size_t{kMostOverlappedGlyphs});
+    const int lastX = at.PenX + 6 * (static_cast<int>(count) - 1);
+    bool painted = false;
+    if (at.PenY <= kSmallLastY && lastX <= kSmallLastX) {
+      for (size_t i = 0; i < count; ++i) glyphs[i] = SmallGlyph(static_cast<uint8_t>(text[i]));
+      painted = PaintOverlappedGlyphs(c, pen, at.PenY, at.PenX, std::span(glyphs, count),
+                                      kSmallRows, static_cast<uint8_t>(at.TextXor));
+    }
+    if (painted) {
+      at.PenX = static_cast<uint16_t>(at.PenX + 6 * count);
+    } else {
+      for (size_t i = 0; i < count; ++i) DrawSmallChar(c, pen, at, static_cast<uint8_t>(text[i]));
+    }
+    text.remove_prefix(count);
   }
 }
 

@@ -1,5 +1,8 @@
 #include "ui/text.hpp"
 
+#include <algorithm>
+#include <span>
+
 #include "catalog/fonts.hpp"
 #include "ui/text_glyph.hpp"
 
@@ -8,6 +11,36 @@ namespace caelorim {
 namespace {
 
 constexpr int kBlankPanelCells = 16;
+constexpr std::string_view kSpaces = "                ";
+
+// DrawChar for each code in turn. Runs of cells wholly on the canvas are painted together;
+// a run that would be cut goes cell by cell.
+void DrawChars(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoints& at,
+               std::string_view codes) {
+  constexpr size_t kRun = 32;
+  const uint8_t* glyphs[kRun];
+  while (!codes.empty()) {
+    const size_t n = std::min(codes.size(), kRun);
+    for (size_t i = 0; i < n; ++i) glyphs[i] = LargeFont[static_cast<uint8_t>(codes[i])];
+    const int row = g.WindowOrigin / kCanvasRowBytes + at.PenY;
+    const int byteColumn = g.WindowOrigin % kCanvasRowBytes + at.PenX / 8;
+    if (PaintGlyphRun(c, pen, row, byteColumn, at.PenX % 8, std::span(glyphs, n), 8,
+                      static_cast<uint8_t>(at.TextXor))) {
+      at.PenX = static_cast<uint16_t>(at.PenX + 8 * n);
+    } else {
+      for (size_t i = 0; i < n; ++i) DrawChar(c, pen, g, at, static_cast<uint8_t>(codes[i]));
+    }
+    codes.remove_prefix(n);
+  }
+}
+
+// `count` spaces.
+void DrawSpaces(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoints& at,
+                int count) {
+  for (; count > 0; count -= static_cast<int>(kSpaces.size())) {
+    DrawChars(c, pen, g, at, kSpaces.substr(0, static_cast<size_t>(count)));
+  }
+}
 
 }  // namespace
 
@@ -23,10 +56,7 @@ void DrawChar(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoint
 
 void DrawString(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoints& at,
                 std::string_view text) {
-  for (char ch : text) {
-    if (ch == '\0') break;
-    DrawChar(c, pen, g, at, static_cast<uint8_t>(ch));
-  }
+  DrawChars(c, pen, g, at, text.substr(0, text.find('\0')));
 }
 
 void DrawStringAtCell(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoints& at,
@@ -40,19 +70,16 @@ void DrawField(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoin
                uint16_t y, std::string_view text, int width) {
   at.PenX = x;
   at.PenY = y;
-  int drawn = 0;
-  for (char ch : text) {
-    if (ch == '\0' || drawn >= width) break;
-    DrawChar(c, pen, g, at, static_cast<uint8_t>(ch));
-    ++drawn;
-  }
-  for (; drawn < width; ++drawn) DrawChar(c, pen, g, at, ' ');
+  text = text.substr(0, text.find('\0'));
+  text = text.substr(0, static_cast<size_t>(std::max(width, 0)));
+  DrawChars(c, pen, g, at, text);
+  DrawSpaces(c, pen, g, at, width - static_cast<int>(text.size()));
 }
 
 void BlankPanelLine(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoints& at) {
   const uint16_t x = at.PenX;
   const uint16_t y = at.PenY;
-  for (int i = 0; i < kBlankPanelCells; ++i) DrawChar(c, pen, g, at, ' ');
+  DrawSpaces(c, pen, g, at, kBlankPanelCells);
   at.PenX = x;
   at.PenY = y;
 }

@@ -65,6 +65,41 @@ struct GlyphPen {
     return true;
   }
 
+  // The cells of `glyphs` side by side, wholly on the canvas, a canvas row at a time.
+  void PaintRun(int row, int byteColumn, int shift, std::span<const uint8_t* const> glyphs,
+                int rows, uint8_t xorByte) const {
+    const int count = static_cast<int>(glyphs.size());
+    const unsigned cellPair = 0xFFu << shift;
+    for (int r = 0; r < rows; ++r) {
+      const int offset = (row + r) * kCanvasRowBytes + byteColumn;
+      if (shift == 0) {
+        for (int i = 0; i < count; ++i) {
+          const auto ink = static_cast<uint8_t>(glyphs[i][r] ^ xorByte);
+          if (planes == ~uint32_t{0}) {
+            const uint32_t w = (ink * 0x01010101u) & inked;
+            std::memcpy(bytes + kPlaneStride * (offset + i), &w, 4);
+          } else {
+            Paint(offset + i, 0xFF, ink);
+          }
+        }
+        continue;
+      }
+      // Byte i holds the right part of cell i - 1 and the left part of cell i; the run's
+      // first and last bytes hold one part each.
+      unsigned before = 0;  // cell i - 1's pair
+      for (int i = 0; i <= count; ++i) {
+        const unsigned pair =
+            i < count ? static_cast<unsigned>(glyphs[i][r] ^ xorByte) << shift : 0;
+        const auto ink = static_cast<uint8_t>((pair >> 8) | (before & 0xFF));
+        const auto cell = static_cast<uint8_t>(i == 0       ? cellPair >> 8
+                                               : i == count ? cellPair & 0xFF
+                                                            : 0xFF);
+        Paint(offset + i, cell, ink);
+        before = pair;
+      }
+    }
+  }
+
   void Paint(int offset, uint8_t cell, uint8_t ink) const {
     uint8_t* at = bytes + kPlaneStride * offset;
     uint32_t w;
@@ -75,6 +110,51 @@ struct GlyphPen {
 };
 
 }  // namespace
+
+bool PaintOverlappedGlyphs(Canvas& c, const ColourPen& colour, int row, int x,
+                           std::span<const uint8_t* const> glyphs, int rows, uint8_t xorByte) {
+  constexpr int kAdvance = 6;
+  const int count = static_cast<int>(glyphs.size());
+  if (count == 0) return true;
+  if (count > kMostOverlappedGlyphs || x < 0 || row < 0 || row + rows > kCanvasHeight) {
+    return false;
+  }
+  // The run's pixels as the top bits of a word that starts at x's byte.
+  const int lead = x & 7;
+  const int width = kAdvance * (count - 1) + 8;
+  const int bytesCovered = (lead + width + 7) / 8;
+  const int byteColumn = x >> 3;
+  if (byteColumn + bytesCovered > kCanvasRowBytes) return false;
+  const uint64_t cells = (~uint64_t{0} << (64 - width)) >> lead;
+  const GlyphPen pen(c, colour);
+  for (int r = 0; r < rows; ++r) {
+    // A cell shows its first six columns; the last cell, nothing after it, all eight.
+    uint64_t ink = 0;
+    for (int i = 0; i < count; ++i) {
+      const unsigned shown = i + 1 < count ? 0xFCu : 0xFFu;
+      const unsigned bits = static_cast<uint8_t>(glyphs[i][r] ^ xorByte) & shown;
+      ink |= uint64_t{bits} << (56 - lead - kAdvance * i);
+    }
+    const int offset = (row + r) * kCanvasRowBytes + byteColumn;
+    for (int b = 0; b < bytesCovered; ++b) {
+      const int shift = 56 - 8 * b;
+      pen.Paint(offset + b, static_cast<uint8_t>(cells >> shift), static_cast<uint8_t>(ink >> shift));
+    }
+  }
+  return true;
+}
+
+bool PaintGlyphRun(Canvas& c, const ColourPen& colour, int row, int byteColumn, int pixelInByte,
+                   std::span<const uint8_t* const> glyphs, int rows, uint8_t xorByte) {
+  const int shift = (8 - pixelInByte) & 7;
+  const int bytesCovered = static_cast<int>(glyphs.size()) + (shift == 0 ? 0 : 1);
+  if (byteColumn < 0 || byteColumn + bytesCovered > kCanvasRowBytes || row < 0 ||
+      row + rows > kCanvasHeight) {
+    return false;
+  }
+  GlyphPen(c, colour).PaintRun(row, byteColumn, shift, glyphs, rows, xorByte);
+  return true;
+}
 
 void PaintGlyph(Canvas& c, const ColourPen& colour, int row, int byteColumn, int pixelInByte,
                 const uint8_t* glyph, int rows, uint8_t xorByte) {
