@@ -138,7 +138,8 @@ bool PaintOverlappedGlyphs(Canvas& c, const ColourPen& colour, int row, int x,
     const int offset = (row + r) * kCanvasRowBytes + byteColumn;
     for (int b = 0; b < bytesCovered; ++b) {
       const int shift = 56 - 8 * b;
-      pen.Paint(offset + b, static_cast<uint8_t>(cells >> shift), static_cast<uint8_t>(ink >> shift));
+      pen.Paint(offset + b, static_cast<uint8_t>(cells >> shift),
+                static_cast<uint8_t>(ink >> shift));
     }
   }
   return true;

@@ -75,8 +75,7 @@ void CheckRuns(int mostGlyphs, int advance, RunPainter run, OnePainter one) {
       }
       ASSERT_TRUE(got.SamePlanes(want))
           << "trial " << trial << ", " << count << " glyphs at (" << k.x << ", " << k.row
-          << "), slots " << int{layout[0]} << int{layout[1]} << int{layout[2]}
-          << int{layout[3]};
+          << "), slots " << int{layout[0]} << int{layout[1]} << int{layout[2]} << int{layout[3]};
     }
   }
 }
@@ -86,17 +85,21 @@ void PaintOne(TextCanvas& t, const RunCase& k, const uint8_t* glyph, int x) {
 }
 
 TEST(PaintGlyphRun, PaintsAsGlyphByGlyphWhenWholeAndNothingWhenCut) {
-  CheckRuns(32, 8, [](TextCanvas& t, const RunCase& k, const std::vector<const uint8_t*>& g) {
-    return PaintGlyphRun(t.canvas, t.pen, k.row, k.x >> 3, k.x & 7, g, k.rows, k.xorByte);
-  }, PaintOne);
+  CheckRuns(
+      32, 8,
+      [](TextCanvas& t, const RunCase& k, const std::vector<const uint8_t*>& g) {
+        return PaintGlyphRun(t.canvas, t.pen, k.row, k.x >> 3, k.x & 7, g, k.rows, k.xorByte);
+      },
+      PaintOne);
 }
 
 TEST(PaintOverlappedGlyphs, EachCellCoversTheLastTwoColumnsOfTheOneBefore) {
-  CheckRuns(kMostOverlappedGlyphs, 6,
-            [](TextCanvas& t, const RunCase& k, const std::vector<const uint8_t*>& g) {
-              return PaintOverlappedGlyphs(t.canvas, t.pen, k.row, k.x, g, k.rows, k.xorByte);
-            },
-            PaintOne);
+  CheckRuns(
+      kMostOverlappedGlyphs, 6,
+      [](TextCanvas& t, const RunCase& k, const std::vector<const uint8_t*>& g) {
+        return PaintOverlappedGlyphs(t.canvas, t.pen, k.row, k.x, g, k.rows, k.xorByte);
+      },
+      PaintOne);
 }
 
 }  // namespace
