@@ -147,6 +147,7 @@ bool PaintOverlappedGlyphs(Canvas& c, const ColourPen& colour, int row, int x,
 
 bool PaintGlyphRun(Canvas& c, const ColourPen& colour, int row, int byteColumn, int pixelInByte,
                    std::span<const uint8_t* const> glyphs, int rows, uint8_t xorByte) {
+  if (glyphs.empty()) return true;
   const int shift = (8 - pixelInByte) & 7;
   const int bytesCovered = static_cast<int>(glyphs.size()) + (shift == 0 ? 0 : 1);
   if (byteColumn < 0 || byteColumn + bytesCovered > kCanvasRowBytes || row < 0 ||

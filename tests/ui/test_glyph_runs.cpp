@@ -93,6 +93,18 @@ TEST(PaintGlyphRun, PaintsAsGlyphByGlyphWhenWholeAndNothingWhenCut) {
       PaintOne);
 }
 
+TEST(GlyphRuns, AnEmptyRunPaintsNothing) {
+  for (int pixelInByte : {0, 3}) {
+    TextCanvas t;
+    t.Pattern();
+    const TextCanvas before = t;
+    SelectColour(t.pen, t.canvas, 7);
+    EXPECT_TRUE(PaintGlyphRun(t.canvas, t.pen, 40, 20, pixelInByte, {}, 8, 0xFF));
+    EXPECT_TRUE(PaintOverlappedGlyphs(t.canvas, t.pen, 40, 160 + pixelInByte, {}, 5, 0xFF));
+    EXPECT_TRUE(t.SamePlanes(before)) << "pen at pixel " << pixelInByte << " of its byte";
+  }
+}
+
 TEST(PaintOverlappedGlyphs, EachCellCoversTheLastTwoColumnsOfTheOneBefore) {
   CheckRuns(
       kMostOverlappedGlyphs, 6,
