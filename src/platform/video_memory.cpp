@@ -30,8 +30,14 @@ uint8_t Combine(uint8_t value, uint8_t latch, int function) {
   }
 }
 
-uint8_t PlanarRead(VideoCard& v, uint16_t offset) {
+// A read of planar memory loads the four latches from the byte read.
+void LoadLatches(VideoCard& v, uint16_t offset) {
   for (int p = 0; p < 4; ++p) v.latch[p] = v.planes[p * kPlaneSize + offset];
+}
+
+// What a read returns, once the latches hold the byte read: the plane the read map select
+// names, or the colour compare.
+uint8_t ReadFromLatches(const VideoCard& v) {
   if (v.card == CardType::Vga && (v.gc[5] & 0x08)) {
     // Colour compare: a bit is 1 where every plane that counts matches the colour.
     uint8_t differs = 0;
@@ -43,6 +49,11 @@ uint8_t PlanarRead(VideoCard& v, uint16_t offset) {
     return static_cast<uint8_t>(~differs);
   }
   return v.latch[v.gc[4] & 3];
+}
+
+uint8_t PlanarRead(VideoCard& v, uint16_t offset) {
+  LoadLatches(v, offset);
+  return ReadFromLatches(v);
 }
 
 void PlanarWrite(VideoCard& v, uint16_t offset, uint8_t data) {
@@ -290,12 +301,15 @@ uint8_t ReadPlanarPixel(Pc& pc, uint16_t segment, uint16_t offset, uint8_t bit) 
   uint8_t colour = 0;
   uint16_t at = 0;
   const bool direct = InPlanarWindow(v, segment, offset, at);
+  // Each of the four reads loads the latches from the same byte: loaded once, they hold
+  // what the four would leave.
+  if (direct) LoadLatches(v, at);
   for (int plane = 3; plane >= 0; --plane) {
     uint8_t byte;
     if (direct) {
       v.gcIndex = kReadMapSelect;
       v.gc[kReadMapSelect] = static_cast<uint8_t>(plane);
-      byte = PlanarRead(v, at);
+      byte = ReadFromLatches(v);
     } else {
       SetGraphicsRegister(pc, kReadMapSelect, static_cast<uint8_t>(plane));
       byte = ReadVideoByte(pc, segment, offset);
@@ -310,7 +324,7 @@ void WritePlanarPixel(Pc& pc, uint16_t segment, uint16_t offset, uint8_t bit, ui
   if (uint16_t at = 0; InPlanarWindow(v, segment, offset, at)) {
     v.gc[kBitMask] = bit;
     v.gc[kModeRegister] = 2;
-    (void)PlanarRead(v, at);
+    LoadLatches(v, at);  // the read's value is not wanted, only its latches
     PlanarWrite(v, at, colour);
     ++v.generation;
     v.gc[kModeRegister] = 0;
