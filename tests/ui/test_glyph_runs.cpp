@@ -43,10 +43,10 @@ RunCase RandomCase(std::mt19937& rng, int mostGlyphs) {
 }
 
 // Paints a run both ways on copies of one random background: `run` with the run painter,
-// `one` glyph by glyph. The run painter must paint exactly when every cell is whole on the
-// canvas, and then leave the same bytes as the glyph-by-glyph painting.
-template <typename RunPainter, typename OnePainter>
-void CheckRuns(int mostGlyphs, int advance, RunPainter run, OnePainter one) {
+// and PaintGlyph cell by cell, `advance` pixels apart. The run painter must paint exactly
+// when every cell is whole on the canvas, and then leave the same bytes as PaintGlyph.
+template <typename RunPainter>
+void CheckRuns(int mostGlyphs, int advance, RunPainter run) {
   std::mt19937 rng(4321);
   std::vector<uint8_t> background(kCanvasBytes);
   for (uint8_t& b : background) b = static_cast<uint8_t>(rng());
@@ -71,7 +71,10 @@ void CheckRuns(int mostGlyphs, int advance, RunPainter run, OnePainter one) {
       const bool painted = run(got, k, glyphs);
       ASSERT_EQ(painted, whole) << "trial " << trial << " at (" << k.x << ", " << k.row << ")";
       if (painted) {
-        for (int i = 0; i < count; ++i) one(want, k, glyphs[i], k.x + advance * i);
+        for (int i = 0; i < count; ++i) {
+          const int x = k.x + advance * i;
+          PaintGlyph(want.canvas, want.pen, k.row, x >> 3, x & 7, glyphs[i], k.rows, k.xorByte);
+        }
       }
       ASSERT_TRUE(got.SamePlanes(want))
           << "trial " << trial << ", " << count << " glyphs at (" << k.x << ", " << k.row
@@ -80,17 +83,10 @@ void CheckRuns(int mostGlyphs, int advance, RunPainter run, OnePainter one) {
   }
 }
 
-void PaintOne(TextCanvas& t, const RunCase& k, const uint8_t* glyph, int x) {
-  PaintGlyph(t.canvas, t.pen, k.row, x >> 3, x & 7, glyph, k.rows, k.xorByte);
-}
-
 TEST(PaintGlyphRun, PaintsAsGlyphByGlyphWhenWholeAndNothingWhenCut) {
-  CheckRuns(
-      32, 8,
-      [](TextCanvas& t, const RunCase& k, const std::vector<const uint8_t*>& g) {
-        return PaintGlyphRun(t.canvas, t.pen, k.row, k.x >> 3, k.x & 7, g, k.rows, k.xorByte);
-      },
-      PaintOne);
+  CheckRuns(32, 8, [](TextCanvas& t, const RunCase& k, const std::vector<const uint8_t*>& g) {
+    return PaintGlyphRun(t.canvas, t.pen, k.row, k.x >> 3, k.x & 7, g, k.rows, k.xorByte);
+  });
 }
 
 TEST(GlyphRuns, AnEmptyRunPaintsNothing) {
@@ -106,12 +102,10 @@ TEST(GlyphRuns, AnEmptyRunPaintsNothing) {
 }
 
 TEST(PaintOverlappedGlyphs, EachCellCoversTheLastTwoColumnsOfTheOneBefore) {
-  CheckRuns(
-      kMostOverlappedGlyphs, 6,
-      [](TextCanvas& t, const RunCase& k, const std::vector<const uint8_t*>& g) {
-        return PaintOverlappedGlyphs(t.canvas, t.pen, k.row, k.x, g, k.rows, k.xorByte);
-      },
-      PaintOne);
+  CheckRuns(kMostOverlappedGlyphs, 6,
+            [](TextCanvas& t, const RunCase& k, const std::vector<const uint8_t*>& g) {
+              return PaintOverlappedGlyphs(t.canvas, t.pen, k.row, k.x, g, k.rows, k.xorByte);
+            });
 }
 
 }  // namespace
