@@ -1,6 +1,7 @@
 # What `cmake --install` puts where, in the GNU layout: the program in bin/, the star
 # files in share/caelorim/, the manual page, the menu entry with its icons and AppStream
-# metadata, and the README with the data's provenance and licences in share/doc/caelorim/.
+# metadata, and in share/doc/caelorim/ the README with the data's provenance, the copyright
+# file (the program's and the data's licences) and the changelog.
 
 install(TARGETS caelorim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The window and page modules, which the program finds from its own folder (see CMakeLists.txt).
@@ -16,3 +17,18 @@ add_custom_command(
   COMMENT "Compressing the manual page")
 add_custom_target(caelorim_manual ALL DEPENDS "${CMAKE_BINARY_DIR}/caelorim.6.gz")
 install(FILES "${CMAKE_BINARY_DIR}/caelorim.6.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The changelog's newest entry names the version being built, so that a release cannot go
+# out under an older entry.
+file(STRINGS packaging/changelog changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^caelorim \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog: its newest entry is not version ${PROJECT_VERSION}")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/changelog)
+add_custom_command(
+  OUTPUT "${CMAKE_BINARY_DIR}/changelog.gz"
+  COMMAND gzip -9n -c "${CMAKE_SOURCE_DIR}/packaging/changelog" > "${CMAKE_BINARY_DIR}/changelog.gz"
+  DEPENDS packaging/changelog
+  COMMENT "Compressing the changelog")
+add_custom_target(caelorim_changelog ALL DEPENDS "${CMAKE_BINARY_DIR}/changelog.gz")
+install(FILES packaging/copyright "${CMAKE_BINARY_DIR}/changelog.gz" DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -13,11 +13,16 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Caelorim draws the sky for any place on Earth and any instant from the year -30000 \
-to 30000: up to 25,000 stars, the Sun, Moon and planets, the Messier objects, \
-constellation figures and names, the Milky Way, a horizon with compass points, grids, \
-and a live read-out of whatever lies under the pointer. It runs in a window, or \
-without one, rendering charts to PNG from a script.")
+# The long description in lines that fit a terminal (CPack indents each line by one space).
+string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Caelorim draws the sky for any place on Earth and any instant from the"
+  "year -30000 to 30000: up to 25,000 stars, the Sun, Moon and planets, the"
+  "Messier objects, constellation figures and names, the Milky Way, a horizon"
+  "with compass points, grids, and a live read-out of whatever lies under the"
+  "pointer."
+  ""
+  "It was born on MS-DOS and keeps that program's keys, its settings files and"
+  "its printer output. It runs in a window, or without one, rendering charts"
+  "to PNG from a script.")
 
 include(CPack)
