@@ -28,7 +28,7 @@ struct Chart {
     const Vec3f dir{f(std::cos(d) * std::cos(a)), f(std::cos(d) * std::sin(a)), f(std::sin(d))};
     const Vec3f up{f(-std::sin(d) * std::cos(a)), f(-std::sin(d) * std::sin(a)), f(std::cos(d))};
     const Vec3f east{f(-std::sin(a)), f(std::cos(a)), 0.0f};
-    MakeViewBasis(basis, east, up, dir, zoomFactor, 1.0f, 1.0);
+    MakeViewBasis(basis, east, up, dir, {zoomFactor, 1.0f, 1.0});
   }
 };
 

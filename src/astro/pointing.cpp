@@ -34,12 +34,15 @@ int InverseInflationIndex(double rho) {
 void PointToSky(PointingState& out, int16_t x, int16_t y, const PointingView& view) {
   out.PointedX = x;
   out.PointedY = y;
-  const double s = static_cast<double>(view.ZoomFactor) * 4800.0 / 16.0;  // pixels per unit of sine
+  const ViewScaling& scaling = view.scaling;
+  const double s =
+      static_cast<double>(scaling.ZoomFactor) * 4800.0 / 16.0;  // pixels per unit of sine
   double dx = static_cast<double>(x) - view.CentreX;
-  double dy = (static_cast<double>(y) - view.CentreY) * view.DisplayAspect / view.AspectFactor;
+  double dy =
+      (static_cast<double>(y) - view.CentreY) * scaling.DisplayAspect / scaling.AspectFactor;
   // Where the chart was drawn with a held scale, its pixels lie closer together on the sky
   // than the zoom says; the ratios are exactly 1 everywhere else.
-  const ViewScale scale = ViewScaleFor(view.ZoomFactor, view.AspectFactor, view.DisplayAspect);
+  const ViewScale scale = ViewScaleFor(scaling);
   if (scale.drawnX != scale.askedX) dx *= static_cast<double>(scale.askedX) / scale.drawnX;
   if (scale.drawnY != scale.askedY) dy *= static_cast<double>(scale.askedY) / scale.drawnY;
   double rho = std::sqrt(dx * dx + dy * dy) / s;

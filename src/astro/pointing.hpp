@@ -22,8 +22,7 @@ struct PointingState {
 struct PointingView {
   Vec3f viewDir, viewUp, viewLeft;
   int16_t CentreX = 0, CentreY = 0;
-  float ZoomFactor = 1.0f, AspectFactor = 1.0f;
-  double DisplayAspect = 1.0;  // rows are multiplied by it: 1.37 EGA, 2.4 CGA, 1.5517 Hercules
+  ViewScaling scaling;
   bool Inflate = false;
   bool PrecessFlag = false;
   double Centuries2000 = 0.0;

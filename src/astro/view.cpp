@@ -41,20 +41,19 @@ Vec3f RotateToward(float a, Vec3f p, Vec3f q) {
   return CombineVec(a * kDegreesToRadians, p, q);
 }
 
-ViewScale ViewScaleFor(float zoomFactor, float aspectFactor, double displayAspect) {
+ViewScale ViewScaleFor(const ViewScaling& scaling) {
   ViewScale s;
-  s.askedX = zoomFactor * 4800.0f;
-  s.askedY = zoomFactor * 4800.0f;
-  if (displayAspect != 1.0) s.askedY = static_cast<float>(s.askedY / displayAspect);
-  s.askedY = s.askedY * aspectFactor;
+  s.askedX = scaling.ZoomFactor * 4800.0f;
+  s.askedY = scaling.ZoomFactor * 4800.0f;
+  if (scaling.DisplayAspect != 1.0) s.askedY = static_cast<float>(s.askedY / scaling.DisplayAspect);
+  s.askedY = s.askedY * scaling.AspectFactor;
   s.drawnX = std::fmin(s.askedX, 32767.0f);
   s.drawnY = std::fmin(s.askedY, 32767.0f);
   return s;
 }
 
-void MakeViewBasis(ViewBasis& basis, Vec3f left, Vec3f up, Vec3f dir, float zoomFactor,
-                   float aspectFactor, double displayAspect) {
-  const ViewScale scale = ViewScaleFor(zoomFactor, aspectFactor, displayAspect);
+void MakeViewBasis(ViewBasis& basis, Vec3f left, Vec3f up, Vec3f dir, const ViewScaling& scaling) {
+  const ViewScale scale = ViewScaleFor(scaling);
   const float sx = scale.drawnX, sy = scale.drawnY;
   // Products of two floats are exact in double; only the truncation rounds.
   basis.RightX = ScaledWord(-static_cast<double>(left.x) * sx);
@@ -110,8 +109,7 @@ ViewUpdate ComputeView(SkyTime& time, TimeValues& timeValues, ViewFrame& frame, 
   }
 
   if (viewUpdateLevel >= 1) {
-    MakeViewBasis(basis, frame.viewLeft, frame.viewUp, frame.viewDir, in.ZoomFactor,
-                  in.AspectFactor, in.DisplayAspect);
+    MakeViewBasis(basis, frame.viewLeft, frame.viewUp, frame.viewDir, in.scaling);
     done.BasisRebuilt = true;
   }
   return done;

@@ -30,13 +30,19 @@ struct ViewBasis {
   uint16_t MinDepth = 0;
 };
 
+// How large the chart is drawn: the zoom, the aspect setting and the display's pixel shape.
+// The projection divides rows by DisplayAspect; pointing back at the sky multiplies them.
+struct ViewScaling {
+  float ZoomFactor = 1.0f, AspectFactor = 1.0f;
+  double DisplayAspect = 1.0;  // 1.37 EGA, 2.4 CGA, 1.5517 Hercules
+};
+
 // The settings that the view reads, gathered by the caller (see ViewInputsFrom).
 struct ViewInputs {
   float Dir = 180.0f, Elev = 45.0f;
   float Latitude = 0.0f;
-  float ZoomFactor = 1.0f, AspectFactor = 1.0f;
+  ViewScaling scaling;
   int8_t Mirror = 0, PrecessFlag = 1, HorizonMode = 0;
-  double DisplayAspect = 1.0;  // rows are divided by it: 1.37 EGA, 2.4 CGA, 1.5517 Hercules
   TimePlace place;
 };
 
@@ -53,11 +59,10 @@ struct ViewScale {
   float askedX = 0.0f, askedY = 0.0f;
   float drawnX = 0.0f, drawnY = 0.0f;
 };
-ViewScale ViewScaleFor(float zoomFactor, float aspectFactor, double displayAspect);
+ViewScale ViewScaleFor(const ViewScaling& scaling);
 
 // The nine projection words from the chart axes and the scale.
-void MakeViewBasis(ViewBasis& basis, Vec3f left, Vec3f up, Vec3f dir, float zoomFactor,
-                   float aspectFactor, double displayAspect);
+void MakeViewBasis(ViewBasis& basis, Vec3f left, Vec3f up, Vec3f dir, const ViewScaling& scaling);
 
 // What ComputeView did, so that the caller can rebuild what hangs on the frame (the
 // horizon circle) when the frame was rebuilt.

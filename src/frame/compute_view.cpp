@@ -27,17 +27,19 @@ TimePlace TimePlaceFrom(const SettingsBlock& settings, const LiveSettings& live)
   return place;
 }
 
+ViewScaling ViewScalingFrom(const Program& p) {
+  return ViewScaling{p.live.ZoomFactor, p.live.AspectFactor, DisplayAspectFor(p.display.Kind)};
+}
+
 ViewInputs ViewInputsFrom(const Program& p) {
   ViewInputs in;
   in.Dir = p.live.Dir;
   in.Elev = p.live.Elev;
   in.Latitude = p.live.Latitude;
-  in.ZoomFactor = p.live.ZoomFactor;
-  in.AspectFactor = p.live.AspectFactor;
+  in.scaling = ViewScalingFrom(p);
   in.Mirror = p.settings.Mirror;
   in.PrecessFlag = p.settings.PrecessFlag;
   in.HorizonMode = p.settings.HorizonMode;
-  in.DisplayAspect = DisplayAspectFor(p.display.Kind);
   in.place = TimePlaceFrom(p.settings, p.live);
   return in;
 }
@@ -49,9 +51,7 @@ PointingView PointingViewFrom(const Program& p) {
   v.viewLeft = p.viewFrame.viewLeft;
   v.CentreX = p.geometry.CentreX;
   v.CentreY = p.geometry.CentreY;
-  v.ZoomFactor = p.live.ZoomFactor;
-  v.AspectFactor = p.live.AspectFactor;
-  v.DisplayAspect = DisplayAspectFor(p.display.Kind);
+  v.scaling = ViewScalingFrom(p);
   v.Inflate = p.settings.Inflate != 0;
   v.PrecessFlag = p.settings.PrecessFlag != 0;
   v.Centuries2000 = p.timeValues.Centuries2000;

@@ -11,6 +11,8 @@ namespace caelorim {
 double DisplayAspectFor(DisplayKind kind);
 
 TimePlace TimePlaceFrom(const SettingsBlock& settings, const LiveSettings& live);
+// The zoom, aspect and display scaling, one source for the view and for pointing back.
+ViewScaling ViewScalingFrom(const Program& p);
 ViewInputs ViewInputsFrom(const Program& p);
 // What PointToSky reads: the same view and scale, seen from the chart back to the sky.
 PointingView PointingViewFrom(const Program& p);

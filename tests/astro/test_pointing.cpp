@@ -82,7 +82,7 @@ TEST(PointToSky, BeyondTheHemisphereIsOffTheSky) {
   };
   for (const Case& c : cases) {
     ViewFixture f;
-    f.view.ZoomFactor = c.zoomFactor;
+    f.view.scaling.ZoomFactor = c.zoomFactor;
     PointingState s;
     s.TargetVector = SkyVector{1, 2, 3};
     PointToSky(s, static_cast<int16_t>(416 + c.dx), 312, f.view);
@@ -112,8 +112,8 @@ TEST(PointToSky, RowsOfTheDisplayAreStretchedBackToTheSphere) {
   };
   for (const Case& c : cases) {
     ViewFixture f;
-    f.view.DisplayAspect = c.displayAspect;
-    f.view.AspectFactor = c.aspectFactor;
+    f.view.scaling.DisplayAspect = c.displayAspect;
+    f.view.scaling.AspectFactor = c.aspectFactor;
     const PointingState s = f.At(416, 312 + c.rows);
     // The declination below the centre tells the angle: asin(rows / 300).
     EXPECT_NEAR(s.PointerDec, 20.0 - std::asin(c.sphereRows / 300.0) * kDeg, 1e-3)
@@ -171,7 +171,7 @@ TEST(PointToSky, InflatedChartIsCorrectedOnlyWhereTheTableReaches) {
   // correction by 20066 / 30000 brings it back.
   ViewFixture g;
   g.view.Inflate = true;
-  g.view.ZoomFactor = 2.0f;  // 600 pixels per unit, so 1.495 is a whole 897 pixels
+  g.view.scaling.ZoomFactor = 2.0f;  // 600 pixels per unit, so 1.495 is a whole 897 pixels
   const PointingState s = g.At(416, 312 - 897);
   ASSERT_GE(s.PointerRA, 0.0);
   const Vec3f& c = g.view.viewDir;
@@ -179,7 +179,7 @@ TEST(PointToSky, InflatedChartIsCorrectedOnlyWhereTheTableReaches) {
       (s.TargetVector.X * c.x + s.TargetVector.Y * c.y + s.TargetVector.Z * c.z) / 32760.0;
   EXPECT_NEAR(std::acos(cosFromCentre) * kDeg, std::asin(1.495 * 20066.0 / 30000.0) * kDeg, 0.01);
   ViewFixture plain;
-  plain.view.ZoomFactor = 2.0f;
+  plain.view.scaling.ZoomFactor = 2.0f;
   EXPECT_EQ(plain.At(416, 312 - 897).PointerRA, -1.0);
 }
 

@@ -48,9 +48,8 @@ struct Scene {
     in.Dir = c.dir;
     in.Elev = c.elev;
     in.Latitude = 42.3f;
-    in.ZoomFactor = c.zoom * 0.1f;
+    in.scaling = {c.zoom * 0.1f, 1.0f, c.displayAspect};
     in.Mirror = c.mirror;
-    in.DisplayAspect = c.displayAspect;
     in.place.Longitude = 83.0f;
     in.place.TimeZone = 5.0f;
     ComputeView(time, values, frame, basis, in, true, 2);
@@ -59,8 +58,7 @@ struct Scene {
     view.viewLeft = frame.viewLeft;
     view.CentreX = geometry.CentreX;
     view.CentreY = geometry.CentreY;
-    view.ZoomFactor = in.ZoomFactor;
-    view.DisplayAspect = c.displayAspect;
+    view.scaling = in.scaling;
     view.Inflate = c.inflate;
     view.PrecessFlag = true;
     view.Centuries2000 = values.Centuries2000;  // 0.24: the read-out stays in 2000's frame
@@ -100,7 +98,7 @@ double Separation(const SkyVector& v, double raHours, double decDegrees) {
 // inflated one spreads the sky wider, so a pixel spans less there), with the stretch of the
 // display's rows.
 double PixelAngle(const Scene& s, double t, double displayAspect) {
-  return displayAspect / (300.0 * s.view.ZoomFactor * std::cos(t)) * kDeg;
+  return displayAspect / (300.0 * s.view.scaling.ZoomFactor * std::cos(t)) * kDeg;
 }
 
 TEST(PointingRoundTrip, NamedStarsComeBackWithTheirCoordinatesAndNumbers) {
@@ -232,9 +230,7 @@ TEST(PointingRoundTrip, ChartPointsComeBackToTheirPixelsAtTheHighestZooms) {
     in.Dir = 200.0f;
     in.Elev = 35.0f;
     in.Latitude = 42.3f;
-    in.ZoomFactor = c.zoomFactor;
-    in.AspectFactor = c.aspectFactor;
-    in.DisplayAspect = c.displayAspect;
+    in.scaling = {c.zoomFactor, c.aspectFactor, c.displayAspect};
     ViewFrame frame;
     ViewBasis basis;
     ComputeView(time, values, frame, basis, in, true, 2);
@@ -244,9 +240,7 @@ TEST(PointingRoundTrip, ChartPointsComeBackToTheirPixelsAtTheHighestZooms) {
     view.viewLeft = frame.viewLeft;
     view.CentreX = g.CentreX;
     view.CentreY = g.CentreY;
-    view.ZoomFactor = c.zoomFactor;
-    view.AspectFactor = c.aspectFactor;
-    view.DisplayAspect = c.displayAspect;
+    view.scaling = in.scaling;
     for (int dy = -200; dy <= 200; dy += 100) {
       for (int dx = -300; dx <= 300; dx += 150) {
         const auto x = static_cast<int16_t>(g.CentreX + dx),

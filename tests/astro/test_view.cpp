@@ -107,7 +107,7 @@ TEST(MakeViewBasis, ScalesPerDisplayAndAspect) {
   };
   for (const auto& c : cases) {
     ViewBasis b;
-    MakeViewBasis(b, left, up, dir, c.zoom, c.aspect, c.display);
+    MakeViewBasis(b, left, up, dir, {c.zoom, c.aspect, c.display});
     EXPECT_EQ(b.RightX, c.right) << c.zoom << " " << c.display;
     EXPECT_EQ(b.DownY, c.down) << c.zoom << " " << c.aspect << " " << c.display;
     EXPECT_EQ(b.DepthZ, 32760);
@@ -136,7 +136,7 @@ TEST(ComputeView, LevelsOfWork) {
 
   // Level 1 after a zoom: frame and axes kept, words scaled.
   f.time.Hour = 3;  // would move the frame if it were recomputed
-  f.in.ZoomFactor = 2.0f;
+  f.in.scaling.ZoomFactor = 2.0f;
   const ViewUpdate zoom = f.Run(false, 1);
   EXPECT_FALSE(zoom.FrameRebuilt);
   EXPECT_FALSE(zoom.AxesRebuilt);
@@ -153,7 +153,7 @@ TEST(ComputeView, LevelsOfWork) {
 
   // Level 0: nothing but the frame (when dirty).
   const ViewBasis kept = f.basis;
-  f.in.ZoomFactor = 3.0f;
+  f.in.scaling.ZoomFactor = 3.0f;
   f.Run(false, 0);
   EXPECT_EQ(f.basis.RightX, kept.RightX);
   f.Run(true, 0);

@@ -53,7 +53,7 @@ struct LayerCanvas {
     const Vec3f up{static_cast<float>(-std::sin(d) * std::cos(a)),
                    static_cast<float>(-std::sin(d) * std::sin(a)), static_cast<float>(std::cos(d))};
     const Vec3f east{static_cast<float>(-std::sin(a)), static_cast<float>(std::cos(a)), 0.0f};
-    MakeViewBasis(basis, east, up, dir, zoomFactor, 1.0f, displayAspect);
+    MakeViewBasis(basis, east, up, dir, {zoomFactor, 1.0f, displayAspect});
   }
 
   DrawContext Context() {

@@ -26,7 +26,7 @@ inline ViewBasis Toward(double raHours, double decDegrees, float zoom) {
                  static_cast<float>(-std::sin(d) * std::sin(a)), static_cast<float>(std::cos(d))};
   const Vec3f east{static_cast<float>(-std::sin(a)), static_cast<float>(std::cos(a)), 0.0f};
   ViewBasis b;
-  MakeViewBasis(b, east, up, dir, zoom, 1.0f, 1.0);
+  MakeViewBasis(b, east, up, dir, {zoom, 1.0f, 1.0});
   return b;
 }
 

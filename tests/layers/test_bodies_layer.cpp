@@ -55,7 +55,7 @@ struct BodyFixture {
         basis, left,
         Vec3f{static_cast<float>(up[0]), static_cast<float>(up[1]), static_cast<float>(up[2])},
         Vec3f{static_cast<float>(d[0]), static_cast<float>(d[1]), static_cast<float>(d[2])},
-        zoom * 0.1f, 1.0f, 1.0);
+        {zoom * 0.1f, 1.0f, 1.0});
   }
   // Centres the chart on a direction, north up.
   void LookAt(Vec3f dir, float zoom) {
@@ -69,7 +69,7 @@ struct BodyFixture {
     up = Vec3f{static_cast<float>(up.x / u), static_cast<float>(up.y / u),
                static_cast<float>(up.z / u)};
     const Vec3f left{up.y * d.z - up.z * d.y, up.z * d.x - up.x * d.z, up.x * d.y - up.y * d.x};
-    MakeViewBasis(basis, left, up, d, zoom * 0.1f, 1.0f, 1.0);
+    MakeViewBasis(basis, left, up, d, {zoom * 0.1f, 1.0f, 1.0});
   }
   DrawContext Context() { return DrawContext{canvas, pen, at, geometry, basis, false}; }
   void Clear() { std::fill(store.begin(), store.end(), 0); }

@@ -33,12 +33,12 @@ struct Sky {
     in.Latitude = latitude;
     in.Dir = dir;
     in.Elev = elev;
-    in.ZoomFactor = zoomFactor;
+    in.scaling.ZoomFactor = zoomFactor;
     in.HorizonMode = 3;
-    in.DisplayAspect = kind == DisplayKind::Ega        ? 1.37
-                       : kind == DisplayKind::Cga      ? 2.4
-                       : kind == DisplayKind::Hercules ? 1.5517
-                                                       : 1.0;
+    in.scaling.DisplayAspect = kind == DisplayKind::Ega        ? 1.37
+                               : kind == DisplayKind::Cga      ? 2.4
+                               : kind == DisplayKind::Hercules ? 1.5517
+                                                               : 1.0;
     ComputeView(time, timeValues, frame, basis, in, true, 2);
     BuildHorizon(horizon, frame);
   }

@@ -76,9 +76,7 @@ ViewBasis ExpectedPrintView(const Program& p, float zoom, float aspect, DisplayK
   ViewFrame frame;
   ViewBasis basis;
   ViewInputs in = ViewInputsFrom(p);
-  in.ZoomFactor = ZoomFactorFor(zoom);
-  in.AspectFactor = aspect;
-  in.DisplayAspect = DisplayAspectFor(kind);
+  in.scaling = {ZoomFactorFor(zoom), aspect, DisplayAspectFor(kind)};
   ComputeView(time, values, frame, basis, in, true, 2);
   return basis;
 }

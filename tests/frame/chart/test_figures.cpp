@@ -17,7 +17,7 @@ void AimAtOrion(Program& p) {
   const Vec3f dir{std::cos(a), std::sin(a), 0.0f};
   const Vec3f up{0.0f, 0.0f, 1.0f};
   const Vec3f east{-std::sin(a), std::cos(a), 0.0f};
-  MakeViewBasis(p.viewBasis, east, up, dir, 1.0f, 1.0f, 1.0);
+  MakeViewBasis(p.viewBasis, east, up, dir, {1.0f, 1.0f, 1.0});
 }
 
 bool AnyLit(const Harness& h) {
