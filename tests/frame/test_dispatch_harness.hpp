@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/compute_view.hpp"
 #include "frame/dispatcher.hpp"
 #include "frame/program.hpp"
 #include "host/key_names.hpp"
@@ -61,6 +62,42 @@ struct Harness {
     Dispatch(p, pc);
   }
   void Idle() { Dispatch(p, pc); }
+
+  // Presses the keys one by one with TURBO running on an unrelated key, so that a command
+  // that reaches a limit and ends TURBO shows it. (Home and End end TURBO themselves; it is
+  // switched on again before the next key.)
+  void PressWithTurbo(const std::vector<const char*>& keys) {
+    p.settings.TurboKey = 'g';
+    for (const char* key : keys) {
+      p.settings.TurboOn = 1;
+      PressName(key);
+    }
+  }
+
+  // The observer at a latitude, a longitude (west positive) and a zone (hours added to give
+  // universal time) at `when`, and the view worked out for them.
+  void ObserveFrom(float latitude, float longitude, float timeZone, SkyTime when) {
+    p.live.Latitude = latitude;
+    p.live.Longitude = longitude;
+    p.live.TimeZone = timeZone;
+    p.time = when;
+    RecomputeView();
+  }
+
+  // The frame, the axes and the words all worked out again, as after a change of place.
+  void RecomputeView() {
+    p.flags.FrameDirty = 1;
+    p.flags.ViewUpdateLevel = 2;
+    ComputeView(p);
+  }
+
+  // How many canvas pixels hold the colour.
+  int CountColour(int colour) const {
+    int n = 0;
+    for (int y = 0; y < kCanvasHeight; ++y)
+      for (int x = 0; x < kCanvasWidth; ++x) n += PixelColour(p.canvas, x, y) == colour ? 1 : 0;
+    return n;
+  }
 };
 
 }  // namespace caelorim::testing

@@ -90,15 +90,9 @@ TEST(ChartAmongStars, MoonAndJupiterLandWhereErfaPutsThemNearRegulus) {
     p.settings.DstForced = 0;
     p.settings.PrecessFlag = 1;
     p.settings.PlanetsMode = 1;
-    p.live.Latitude = 51.48f;
-    p.live.Longitude = 0.0f;
-    p.live.TimeZone = 0.0f;
     p.live.Zoom = 65.0f;
     p.live.ZoomFactor = ZoomFactorFor(p.live.Zoom);
-    p.time = e.when;
-    p.flags.FrameDirty = 1;
-    p.flags.ViewUpdateLevel = 2;
-    ComputeView(p);
+    h.ObserveFrom(51.48f, 0.0f, 0.0f, e.when);
     PlaceBodyNow(p, e.body);
     // Turn the view onto the body; the instant stays as it is, above the horizon or not.
     const HorizonPosition at = HorizonCoordinates(p.bodies.BodyVector[e.body], p.viewFrame);

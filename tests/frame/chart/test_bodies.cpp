@@ -15,25 +15,12 @@ using testing::Harness;
 
 // Noon at the equinox on the equator at Greenwich, looking straight up: the Sun stands
 // within a degree or two of the zenith, at the chart's centre.
-void NoonAtTheEquinox(Program& p) {
-  p.settings.MouseLevel = 0;
-  p.settings.DstRule = 0;
-  p.settings.TextColour = 12;  // no body is drawn in it
-  p.live.Latitude = 0.0f;
-  p.live.Longitude = 0.0f;
-  p.live.TimeZone = 0.0f;
-  p.live.Elev = 90.0f;
-  p.time = SkyTime{2024, 2, 19, 12, 0.0f};
-  p.flags.FrameDirty = 1;
-  p.flags.ViewUpdateLevel = 2;
-  ComputeView(p);
-}
-
-int CountColour(const Program& p, int colour) {
-  int n = 0;
-  for (int y = 0; y < kCanvasHeight; ++y)
-    for (int x = 0; x < kCanvasWidth; ++x) n += PixelColour(p.canvas, x, y) == colour ? 1 : 0;
-  return n;
+void NoonAtTheEquinox(Harness& h) {
+  h.p.settings.MouseLevel = 0;
+  h.p.settings.DstRule = 0;
+  h.p.settings.TextColour = 12;  // no body is drawn in it
+  h.p.live.Elev = 90.0f;
+  h.ObserveFrom(0.0f, 0.0f, 0.0f, SkyTime{2024, 2, 19, 12, 0.0f});
 }
 
 TEST(ChartBodies, StartUpPutsTheEarthOffTheChart) {
@@ -48,7 +35,7 @@ TEST(ChartBodies, DrawsTheSunAtTheCentreAndFollowsPlanetsMode) {
   for (int8_t mode : {0, 1, 2}) {
     Harness h;
     InitBodies(h.p);
-    NoonAtTheEquinox(h.p);
+    NoonAtTheEquinox(h);
     h.p.settings.PlanetsMode = mode;
     EXPECT_EQ(DrawChartBodies(h.p, h.pc), mode != 0);
     if (mode == 0) {
@@ -60,8 +47,8 @@ TEST(ChartBodies, DrawsTheSunAtTheCentreAndFollowsPlanetsMode) {
     const BodyXY sun = h.p.bodies.BodyScreen[kSun];
     EXPECT_NEAR(sun.x, h.p.geometry.CentreX, 12);
     EXPECT_NEAR(sun.y, h.p.geometry.CentreY, 12);
-    EXPECT_GT(CountColour(h.p, 5), 0);
-    EXPECT_EQ(CountColour(h.p, h.p.settings.TextColour) > 0, mode == 2);
+    EXPECT_GT(h.CountColour(5), 0);
+    EXPECT_EQ(h.CountColour(h.p.settings.TextColour) > 0, mode == 2);
     EXPECT_EQ(h.p.bodies.BodyScreen[kEarth].y, kOffChart);
   }
 }
@@ -71,7 +58,7 @@ TEST(ChartBodies, DrawsTheSunAtTheCentreAndFollowsPlanetsMode) {
 TEST(ChartBodies, PlaceBodyNowLeavesTheLayersDaysAlone) {
   Harness h;
   InitBodies(h.p);
-  NoonAtTheEquinox(h.p);
+  NoonAtTheEquinox(h);
   PlaceBodyNow(h.p, kMars);
   EXPECT_EQ(h.p.bodyLayer.LastPlanetDays, -3650000.0f);
   EXPECT_EQ(h.p.bodyLayer.LastMoonDays, -3650000.0f);

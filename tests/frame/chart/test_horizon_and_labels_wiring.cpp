@@ -18,13 +18,6 @@ bool CircleStartsAtNorth(const Program& p) {
          first.Z == 2 * static_cast<int16_t>(static_cast<double>(n.z) * 16380) && first.Z != 0;
 }
 
-int CountColour(const Program& p, int colour) {
-  int n = 0;
-  for (int y = 0; y < kCanvasHeight; ++y)
-    for (int x = 0; x < kCanvasWidth; ++x) n += PixelColour(p.canvas, x, y) == colour ? 1 : 0;
-  return n;
-}
-
 // The circle follows the frame through ComputeView while the horizon is shown; while it is
 // off the circle is left alone, and the horizon key rebuilds it before switching it on.
 TEST(HorizonWiring, CircleFollowsTheFrameWhileShownAndOnTheKey) {
@@ -60,25 +53,25 @@ TEST(HorizonWiring, ChartAdaptersFollowTheSettings) {
 
   p.settings.HorizonMode = 0;
   DrawChartHorizon(p);
-  EXPECT_EQ(CountColour(p, 3), 0);
+  EXPECT_EQ(h.CountColour(3), 0);
   p.settings.HorizonMode = 1;
   DrawChartHorizon(p);
-  EXPECT_GT(CountColour(p, 3), 300);
+  EXPECT_GT(h.CountColour(3), 300);
 
   ClearCanvas(p.canvas, p.geometry);
   p.settings.TextColour = 12;
   p.settings.StarLabels = 0;
   DrawChartStarLabels(p);
-  EXPECT_EQ(CountColour(p, 12), 0);
+  EXPECT_EQ(h.CountColour(12), 0);
   p.settings.StarLabels = 1;
   p.settings.StarLabelLevel = 9;
   DrawChartStarLabels(p);
-  EXPECT_GT(CountColour(p, 12), 0);
+  EXPECT_GT(h.CountColour(12), 0);
 
   ClearCanvas(p.canvas, p.geometry);
   p.flags.MarkedStar = 0;
   DrawChartFindLabel(p);
-  EXPECT_EQ(CountColour(p, 15), 0);
+  EXPECT_EQ(h.CountColour(15), 0);
 }
 
 }  // namespace

@@ -25,14 +25,8 @@ using testing::Harness;
 
 struct PanelHarness : Harness {
   PanelHarness() {
-    p.time = SkyTime{2024, 2, 19, 21, 30.0f};
-    p.live.Latitude = 42.3f;
-    p.live.Longitude = 83.0f;
-    p.live.TimeZone = 5.0f;
     p.settings.Inflate = 0;
-    p.flags.FrameDirty = 1;
-    p.flags.ViewUpdateLevel = 2;
-    ComputeView(p);
+    ObserveFrom(42.3f, 83.0f, 5.0f, SkyTime{2024, 2, 19, 21, 30.0f});
     ResetMouse(p.pointer, p.geometry, pc);
   }
   // Moves the mouse so that the pointer sits on canvas point (x, y).

@@ -36,13 +36,8 @@ void BodiesAtGreenwich(Harness& h, int day, int hour) {
   p.settings.MouseLevel = 0;
   p.settings.DstRule = 0;
   p.settings.PlanetsMode = 1;
-  p.live.Latitude = 0.0f;
-  p.live.Longitude = 0.0f;
-  p.live.TimeZone = 0.0f;
-  p.time = SkyTime{2024, 2, static_cast<int16_t>(day - 1), static_cast<int16_t>(hour), 0.0f};
-  p.flags.FrameDirty = 1;
-  p.flags.ViewUpdateLevel = 2;
-  ComputeView(p);
+  h.ObserveFrom(0.0f, 0.0f, 0.0f,
+                SkyTime{2024, 2, static_cast<int16_t>(day - 1), static_cast<int16_t>(hour), 0.0f});
   InitBodies(p);
   ASSERT_TRUE(DrawChartBodies(p, h.pc));
 }

@@ -94,9 +94,7 @@ TEST(PlaceNudges, LatitudeLongitudeAndHemisphere) {
     Harness h;
     h.p.live.Latitude = c.lat;
     h.p.live.Longitude = c.lon;
-    h.p.settings.TurboOn = 1;
-    h.p.settings.TurboKey = 'g';
-    h.PressName(c.key);
+    h.PressWithTurbo({c.key});
     EXPECT_FLOAT_EQ(h.p.live.Latitude, c.toLat);
     EXPECT_FLOAT_EQ(h.p.live.Longitude, c.toLon);
     EXPECT_EQ(h.p.settings.LocationValid, 0);

@@ -13,17 +13,6 @@ namespace {
 
 using testing::Harness;
 
-// Presses the keys one by one with TURBO running on an unrelated key, so that a command
-// that reaches a limit and ends TURBO shows it. (Home and End end TURBO themselves; it is
-// switched on again before the next key.)
-void PressWithTurbo(Harness& h, const std::vector<const char*>& keys) {
-  h.p.settings.TurboKey = 'g';
-  for (const char* key : keys) {
-    h.p.settings.TurboOn = 1;
-    h.PressName(key);
-  }
-}
-
 struct DirCase {
   const char* key;
   float from, to;
@@ -76,7 +65,7 @@ TEST(ElevationCommands, StepsLimitsAndPrefixes) {
     SCOPED_TRACE(std::string(c.keys.back()) + " from " + std::to_string(c.from));
     Harness h;
     h.p.live.Elev = c.from;
-    PressWithTurbo(h, c.keys);
+    h.PressWithTurbo(c.keys);
     EXPECT_FLOAT_EQ(h.p.live.Elev, c.to);
     EXPECT_EQ(h.p.settings.TurboOn, c.turboStops ? 0 : 1);
   }
@@ -127,7 +116,7 @@ TEST(ZoomCommands, StepsAndLimits) {
     SCOPED_TRACE(std::string(c.keys.back()) + " from " + std::to_string(c.from));
     Harness h;
     h.p.live.Zoom = c.from;
-    PressWithTurbo(h, c.keys);
+    h.PressWithTurbo(c.keys);
     EXPECT_FLOAT_EQ(h.p.live.Zoom, c.to);
     EXPECT_FLOAT_EQ(h.p.live.ZoomFactor, c.to * 0.1f);
     EXPECT_EQ(h.p.flags.ViewUpdateLevel, 1);
