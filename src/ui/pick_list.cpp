@@ -56,6 +56,53 @@ void MoveHighlight(PickScreen& s, int page, int from, int to) {
   PutListCell(s, to, PickCellText(page, to), true);
 }
 
+// Where the arrows, Home and End take the highlight in cells 0..lastCell laid out in columns
+// of kPickRows; -1 for any other key.
+int ArrowCell(uint16_t key, int cell, int lastCell) {
+  switch (key) {
+    case kUp:
+      return std::max(cell - 1, 0);
+    case kDown:
+      return std::min(cell + 1, lastCell);
+    case kLeft:
+      return std::max(cell - kPickRows, 0);
+    case kRight:
+      return std::min(cell + kPickRows, lastCell);
+    case kHome:
+      return 0;
+    case kEnd:
+      return lastCell;
+    default:
+      return -1;
+  }
+}
+
+// A key's effect on the highlight: the cell it moves to (-1 for a key the list ignores) and
+// whether that cell is chosen at once.
+struct HighlightMove {
+  int next = -1;
+  bool chosen = false;
+};
+
+constexpr int kLeftWithEsc = -1;
+
+// Shows the page with the highlight on `cell` and moves it as `move` says until Enter or a
+// key that chooses: the cell chosen, or kLeftWithEsc.
+template <typename Move>
+int ChooseOnPage(PickScreen& s, const PickInput& in, int page, int cell, Move move) {
+  BuildPickPage(s, page);
+  PutListCell(s, cell, PickCellText(page, cell), true);
+  for (;;) {
+    const uint16_t key = in.readKey();
+    if (key == kEsc) return kLeftWithEsc;
+    const HighlightMove m = key == kEnter ? HighlightMove{cell, true} : move(key, cell);
+    if (m.next < 0) continue;
+    MoveHighlight(s, page, cell, m.next);
+    cell = m.next;
+    if (m.chosen) return cell;
+  }
+}
+
 }  // namespace
 
 int16_t PickFindObject(PickScreen& s, const PickInput& in, int8_t& findPickPage,
@@ -64,50 +111,25 @@ int16_t PickFindObject(PickScreen& s, const PickInput& in, int8_t& findPickPage,
   int page = StartFindPage(findPickPage);
   int cell = StartFindCell(page, findPickCell);
   for (;;) {
-    BuildPickPage(s, page);
-    PutListCell(s, cell, PickCellText(page, cell), true);
-    bool chosen = false;
-    while (!chosen) {
-      const uint16_t key = in.readKey();
-      int next = cell;
+    cell = ChooseOnPage(s, in, page, cell, [page](uint16_t key, int at) -> HighlightMove {
       switch (key) {
-        case kEnter:
-          chosen = true;
-          break;
-        case kEsc:
-          in.showPointer();
-          return kPickLeftWithEsc;
-        case kUp:
-          next = FilledCell(page, std::max(cell - 1, 0), false);
-          break;
-        case kDown:
-          next = FilledCell(page, std::min(cell + 1, kFindLastCell), true);
-          break;
-        case kLeft:
-          next = FilledCell(page, std::max(cell - kPickRows, 0), false);
-          break;
-        case kRight:
-          next = FilledCell(page, std::min(cell + kPickRows, kFindLastCell), false);
-          break;
-        case kHome:
-          next = 0;
-          break;
-        case kEnd:
-          next = kFindLastCell;
-          break;
         case kPgUp:
-          next = kFindFirstCategoryCell - 1 + std::max(page - 1, 1);
-          chosen = true;
-          break;
+          return {kFindFirstCategoryCell - 1 + std::max(page - 1, 1), true};
         case kPgDn:
-          next = kFindFirstCategoryCell - 1 + std::min(page + 1, kFindPageCount);
-          chosen = true;
-          break;
-        default:
-          continue;
+          return {kFindFirstCategoryCell - 1 + std::min(page + 1, kFindPageCount), true};
+        case kHome:
+        case kEnd:
+          return {ArrowCell(key, at, kFindLastCell), false};
+        default: {
+          // The arrows pass over empty cells.
+          const int next = ArrowCell(key, at, kFindLastCell);
+          return {next < 0 ? -1 : FilledCell(page, next, key == kDown), false};
+        }
       }
-      MoveHighlight(s, page, cell, next);
-      cell = next;
+    });
+    if (cell == kLeftWithEsc) {
+      in.showPointer();
+      return kPickLeftWithEsc;
     }
     if (cell >= kFindFirstCategoryCell) {
       page = cell - (kFindFirstCategoryCell - 1);
@@ -127,47 +149,13 @@ int PickLocation(PickScreen& s, const PickInput& in, int8_t& locPickPage, int8_t
   int page = locPickPage == kSecondLocationPage ? kSecondLocationPage : kFirstLocationPage;
   int cell = StartLocationRow(locPickRow);
   for (;;) {
-    BuildPickPage(s, page);
-    PutListCell(s, cell, PickCellText(page, cell), true);
-    bool chosen = false;
-    while (!chosen) {
-      const uint16_t key = in.readKey();
-      int next = cell;
-      switch (key) {
-        case kEnter:
-          chosen = true;
-          break;
-        case kEsc:
-          in.showPointer();
-          return -1;
-        case kUp:
-          next = std::max(cell - 1, 0);
-          break;
-        case kDown:
-          next = std::min(cell + 1, kLocationLastCell);
-          break;
-        case kLeft:
-          next = std::max(cell - kPickRows, 0);
-          break;
-        case kRight:
-          next = std::min(cell + kPickRows, kLocationLastCell);
-          break;
-        case kHome:
-          next = 0;
-          break;
-        case kEnd:
-          next = kLocationLastCell;
-          break;
-        case kPgUp:
-        case kPgDn:
-          next = kLocationPageSwitchCell;
-          chosen = true;
-          break;
-        default:
-          continue;
-      }
-      MoveHighlight(s, page, cell, next);
-      cell = next;
+    cell = ChooseOnPage(s, in, page, cell, [](uint16_t key, int at) -> HighlightMove {
+      if (key == kPgUp || key == kPgDn) return {kLocationPageSwitchCell, true};
+      return {ArrowCell(key, at, kLocationLastCell), false};
+    });
+    if (cell == kLeftWithEsc) {
+      in.showPointer();
+      return -1;
     }
     if (cell == kLocationPageSwitchCell) {
       page = page == kFirstLocationPage ? kSecondLocationPage : kFirstLocationPage;
