@@ -170,28 +170,32 @@ void DrawParameterLines(Text& t, const PanelInputs& in) {
   t.Str(in.Twilight ? "ON" : "OFF");
 }
 
+// Degrees and minutes of an angle and the side it lies on: the degrees in two digits where
+// they never pass 90, as many as they need otherwise.
+void DrawDegreesMinutes(Text t, float angle, bool twoDigitDegrees, const char* positiveSide,
+                        const char* negativeSide) {
+  const DegreesMinutes dm = ToDegreesMinutes(angle);
+  if (twoDigitDegrees) {
+    t.Two(dm.degrees);
+  } else {
+    t.Number(dm.degrees);
+  }
+  t.Char(kDegreeSign);
+  t.Two(dm.minutes);
+  t.Char(kMinuteMark);
+  t.Str(angle < 0.0f ? negativeSide : positiveSide);
+}
+
 }  // namespace
 
 void DrawLatitude(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoints& at,
                   float latitude) {
-  Text t{c, pen, g, at};
-  const DegreesMinutes dm = ToDegreesMinutes(latitude);
-  t.Two(dm.degrees);
-  t.Char(kDegreeSign);
-  t.Two(dm.minutes);
-  t.Char(kMinuteMark);
-  t.Str(latitude < 0.0f ? "S" : "N");
+  DrawDegreesMinutes(Text{c, pen, g, at}, latitude, true, "N", "S");
 }
 
 void DrawLongitude(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoints& at,
                    float longitude) {
-  Text t{c, pen, g, at};
-  const DegreesMinutes dm = ToDegreesMinutes(longitude);
-  t.Number(dm.degrees);
-  t.Char(kDegreeSign);
-  t.Two(dm.minutes);
-  t.Char(kMinuteMark);
-  t.Str(longitude < 0.0f ? "E" : "W");
+  DrawDegreesMinutes(Text{c, pen, g, at}, longitude, false, "W", "E");
 }
 
 void DrawPanelLines(Canvas& c, ColourPen& pen, const ScreenGeometry& g, PenPoints& at,

@@ -92,14 +92,25 @@ void DrawStringAtCanvasPoint(Canvas& c, const ColourPen& pen, const ScreenGeomet
   DrawString(c, pen, g, at, text);
 }
 
-void DrawNumber(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoints& at,
-                int16_t value) {
-  // The magnitude as an unsigned word, so that -32768 still reads 32768.
+namespace {
+
+// Draws a minus sign for a negative value and gives its magnitude as an unsigned word, so
+// that -32768 still reads 32768.
+uint16_t DrawSign(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoints& at,
+                  int16_t value) {
   auto v = static_cast<uint16_t>(value);
   if (value < 0) {
     DrawChar(c, pen, g, at, '-');
     v = static_cast<uint16_t>(-v);
   }
+  return v;
+}
+
+}  // namespace
+
+void DrawNumber(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoints& at,
+                int16_t value) {
+  const uint16_t v = DrawSign(c, pen, g, at, value);
   bool started = false;
   for (unsigned place = 10000; place >= 1; place /= 10) {
     const unsigned digit = v / place % 10;
@@ -112,11 +123,7 @@ void DrawNumber(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoi
 
 void DrawTwoDigits(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, PenPoints& at,
                    int16_t value) {
-  auto v = static_cast<uint16_t>(value);
-  if (value < 0) {
-    DrawChar(c, pen, g, at, '-');
-    v = static_cast<uint16_t>(-v);
-  }
+  const uint16_t v = DrawSign(c, pen, g, at, value);
   // Outside -99..99 the tens "digit" runs on past '9' through the following codes.
   DrawChar(c, pen, g, at, static_cast<uint8_t>('0' + v / 10));
   DrawChar(c, pen, g, at, static_cast<uint8_t>('0' + v % 10));

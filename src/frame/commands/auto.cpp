@@ -19,6 +19,17 @@ int8_t Toggled(int8_t v) {
   return v ? 0 : 1;
 }
 
+// Real time and the sidereal run drive Auto mode while on: Auto as it was is kept for when
+// they go off again.
+void HoldAuto(SettingsBlock& s, bool on) {
+  if (on) {
+    s.SavedAuto = s.AutoOn;
+    s.AutoOn = 1;
+  } else {
+    s.AutoOn = s.SavedAuto;
+  }
+}
+
 }  // namespace
 
 void ToggleAuto(Program& p, platform::Pc&, CommandCall&) {
@@ -71,13 +82,10 @@ void ToggleRealTime(Program& p, platform::Pc& pc, CommandCall&) {
   s.TurboOn = 0;
   s.RealTime = Toggled(s.RealTime);
   s.SiderealRun = 0;
+  HoldAuto(s, s.RealTime != 0);
   if (s.RealTime) {
-    s.SavedAuto = s.AutoOn;
-    s.AutoOn = 1;
     TakeTimeFromSystemClock(p, pc, true);
     p.flags.FrameDirty = 1;
-  } else {
-    s.AutoOn = s.SavedAuto;
   }
 }
 
@@ -86,12 +94,7 @@ void ToggleSiderealRun(Program& p, platform::Pc&, CommandCall&) {
   s.TurboOn = 0;
   s.SiderealRun = Toggled(s.SiderealRun);
   s.RealTime = 0;
-  if (s.SiderealRun) {
-    s.SavedAuto = s.AutoOn;
-    s.AutoOn = 1;
-  } else {
-    s.AutoOn = s.SavedAuto;
-  }
+  HoldAuto(s, s.SiderealRun != 0);
 }
 
 void ToggleDstAuto(Program& p, platform::Pc&, CommandCall&) {
