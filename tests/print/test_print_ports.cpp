@@ -91,9 +91,10 @@ TEST_F(PrintPorts, ACommandPortGetsTheRawStreamOnItsInput) {
   EXPECT_TRUE(Read("piped.prn") == raw);
 }
 
-// A command that fails, cannot start, or is handed shell syntax (which it receives as plain
-// words: nothing redirects, nothing is created) is reported once per print; the print is
-// fire-and-forget, so the run still ends with status 0.
+// A command that fails, cannot start, reads only part of the print (however soon it ends), or
+// is handed shell syntax (which it receives as plain words: nothing redirects, nothing is
+// created) is reported once per print; the print is fire-and-forget, so the run still ends
+// with status 0.
 TEST_F(PrintPorts, ACommandThatFailsIsReportedAndTheRunGoesOn) {
   const struct {
     const char* port;
@@ -103,6 +104,8 @@ TEST_F(PrintPorts, ACommandThatFailsIsReportedAndTheRunGoesOn) {
       {"|caelorim-no-such-command --x", "cannot run caelorim-no-such-command"},
       {"|cat >pwned;touch pwned2", "ended with status 1"},
       {"|sh -c 'exit 3'", "ended with status 3"},
+      {"|head -c 100", "ended with status 0 having taken 100 of the 38930 bytes printed"},
+      {"|true", "ended with status 0 having taken 0 of the 38930 bytes printed"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.port);
