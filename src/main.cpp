@@ -173,6 +173,10 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (o.renderPrint) return caelorim::host::RenderPrintFile(*o.renderPrint, *o.out);
+  if (o.renderPrint) {
+    return caelorim::host::RenderPrintFile(
+        *o.renderPrint, *o.out,
+        o.maxPages ? static_cast<size_t>(*o.maxPages) : caelorim::host::kDefaultMaxPages);
+  }
   return Run(o, o.headless, "caelorim.png");
 }

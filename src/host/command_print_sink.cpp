@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -86,19 +88,12 @@ CommandPrintSink::~CommandPrintSink() {
 }
 
 uint8_t CommandPrintSink::Put(platform::Pc& pc, uint8_t byte) {
+  ++printed_;
   if (givenUp_ != 0) return givenUp_;
   if (child_ < 0 && !Start()) return givenUp_;
   buffer_.push_back(byte);
   if (byte != '\n' && byte != '\r' && buffer_.size() < kBlock) return platform::kPrinterReady;
-  const size_t before = buffer_.size();
-  const platform::SinkOutcome out = platform::WriteWithin(&pc, fd_, buffer_, patience_);
-  sent_ += before - buffer_.size();
-  if (out.kind == platform::SinkOutcome::Done) return platform::kPrinterReady;
-  givenUp_ = out.kind == platform::SinkOutcome::TimedOut ? platform::kPrinterTimeout
-                                                         : platform::kPrinterFailed;
-  trouble_ = out.kind == platform::SinkOutcome::TimedOut
-                 ? "it took nothing for " + std::to_string(patience_.count()) + " ms"
-                 : "it stopped reading after " + std::to_string(sent_) + " bytes";
+  if (Send(&pc, patience_)) return platform::kPrinterReady;
   buffer_.clear();
   return givenUp_;
 }
@@ -109,6 +104,31 @@ void CommandPrintSink::EndPrint(platform::Pc& pc) {
   givenUp_ = 0;
   trouble_.clear();
   sent_ = 0;
+  printed_ = 0;
+}
+
+bool CommandPrintSink::Send(platform::Pc* pc, std::chrono::milliseconds patience) {
+  const size_t before = buffer_.size();
+  const platform::SinkOutcome out =
+      platform::WriteWithin(pc, fd_, buffer_, patience, [this] { return Exited(); });
+  sent_ += before - buffer_.size();
+  if (out.kind == platform::SinkOutcome::Done) return true;
+  givenUp_ = out.kind == platform::SinkOutcome::TimedOut ? platform::kPrinterTimeout
+                                                         : platform::kPrinterFailed;
+  // A command that ended is told by the bytes it took; anything else needs saying.
+  if (out.kind == platform::SinkOutcome::TimedOut) {
+    trouble_ = "it took nothing for " + std::to_string(patience_.count()) + " ms";
+  } else if (out.error != EPIPE) {
+    trouble_ = std::string("its input failed: ") + std::strerror(out.error);
+  }
+  return false;
+}
+
+// Whether the command has ended, without reaping it: Finish still wants its status.
+bool CommandPrintSink::Exited() const {
+  siginfo_t info{};
+  return ::waitid(P_PID, static_cast<id_t>(child_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+         info.si_pid == child_;
 }
 
 bool CommandPrintSink::Start() {
@@ -132,8 +152,8 @@ bool CommandPrintSink::Start() {
   pid_t pid = -1;
   const int failed = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  ::close(ends[0]);
   if (failed != 0) {
+    ::close(ends[0]);
     ::close(ends[1]);
     givenUp_ = platform::kPrinterFailed;
     Report(std::string("cannot run ") + words_[0] + " (" + std::strerror(failed) + ")");
@@ -142,24 +162,27 @@ bool CommandPrintSink::Start() {
   ::fcntl(ends[1], F_SETFL, ::fcntl(ends[1], F_GETFL) | O_NONBLOCK);
   child_ = pid;
   fd_ = ends[1];
+  readEnd_ = ends[0];
   return true;
 }
 
-// Sends what is left, closes the command's input and waits, within the patience, for it to end.
+// Sends what is left, closes the command's input and waits, within the patience, for it to end;
+// then what is left in the pipe is what the command never read.
 void CommandPrintSink::Finish(platform::Pc* pc) {
   if (givenUp_ == 0 && !buffer_.empty()) {
-    const size_t before = buffer_.size();
-    const platform::SinkOutcome out = platform::WriteWithin(
-        pc, fd_, buffer_, pc != nullptr ? patience_ : std::chrono::milliseconds{0});
-    sent_ += before - buffer_.size();
-    if (out.kind != platform::SinkOutcome::Done) {
-      trouble_ = "it stopped reading after " + std::to_string(sent_) + " bytes";
-    }
+    Send(pc, pc != nullptr ? patience_ : std::chrono::milliseconds{0});
   }
   ::close(fd_);
   fd_ = -1;
   const pid_t child = child_;
   child_ = -1;
+  struct CloseReadEnd {
+    int& fd;
+    ~CloseReadEnd() {
+      ::close(fd);
+      fd = -1;
+    }
+  } closeReadEnd{readEnd_};
   // Until it is seen to end it is a straggler, also if a break cuts the wait short.
   stragglers_.push_back(child);
   const auto deadline = std::chrono::steady_clock::now() + patience_;
@@ -179,10 +202,18 @@ void CommandPrintSink::Finish(platform::Pc* pc) {
     }
     platform::WaitSlice(pc, left);
   }
+  int unread = 0;
+  if (::ioctl(readEnd_, FIONREAD, &unread) != 0) unread = 0;
+  const size_t taken = sent_ - std::min(sent_, static_cast<size_t>(unread));
   const bool succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  if (!succeeded || !trouble_.empty()) {
-    Report(Describe(status) + (trouble_.empty() ? "" : " and " + trouble_) +
-           "; the print may be lost");
+  if (!succeeded || taken < printed_ || !trouble_.empty()) {
+    std::string why = Describe(status);
+    if (taken < printed_) {
+      why += " having taken " + std::to_string(taken) + " of the " + std::to_string(printed_) +
+             " bytes printed";
+    }
+    if (!trouble_.empty()) why += " (" + trouble_ + ")";
+    Report(why + "; the print may be lost");
   } else if (announce_) {
     announce_("printer " + portName_ + ": sent to " + words_[0]);
   }

@@ -3,8 +3,9 @@
 // afresh with the raw bytes on its standard input, so that a spooler sees one job per
 // print. The command line is split into words here (blanks separate them; single or double
 // quotes and a backslash keep blanks in a word) and run directly, never through a shell.
-// A command that cannot start, stops reading or ends with a failure is reported, never
-// taken for a print.
+// A command that cannot start, ends with a failure or without having read the whole print is
+// reported, never taken for a print: the sink keeps a reading end of the pipe of its own, so
+// that what the command left unread is still there to count when it has ended.
 #include <sys/types.h>
 
 #include <chrono>
@@ -35,6 +36,9 @@ class CommandPrintSink final : public platform::PrinterSink {
 
  private:
   bool Start();
+  // Writes the buffer; false (and the print given up) when the command takes no more.
+  bool Send(platform::Pc* pc, std::chrono::milliseconds patience);
+  bool Exited() const;
   void Finish(platform::Pc* pc);
   void Report(const std::string& why);
 
@@ -47,10 +51,12 @@ class CommandPrintSink final : public platform::PrinterSink {
   platform::PrinterReport announce_;
   pid_t child_ = -1;
   int fd_ = -1;
+  int readEnd_ = -1;  // ours, so that the pipe keeps what the command leaves unread
   std::vector<uint8_t> buffer_;
-  size_t sent_ = 0;
+  size_t sent_ = 0;                // bytes of this print put into the pipe
+  size_t printed_ = 0;             // bytes of this print the program sent to the port
   uint8_t givenUp_ = 0;            // the status for the rest of this print, 0 while it goes well
-  std::string trouble_;            // why the bytes stopped going, told with the command's end
+  std::string trouble_;            // why the bytes stopped going, if not that the command ended
   std::vector<pid_t> stragglers_;  // commands still running when their print ended
 };
 

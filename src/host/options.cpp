@@ -141,6 +141,13 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
       o.renderPrint = value;
     } else if (name == "--out" && needValue()) {
       o.out = value;
+    } else if (name == "--max-pages" && hasValue) {
+      int pages = 0;
+      if (!ParseInt(value, pages) || pages < 1) {
+        return fail("bad --max-pages value (want a number of pages, 1 or more): " +
+                    Printable(value));
+      }
+      o.maxPages = pages;
     } else if (name == "--memory" && hasValue) {
       int kb = 0;
       if (!ParseInt(value, kb) || kb < 0 || kb > 1024) {
@@ -153,6 +160,7 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
   }
   if (o.renderPrint && !o.out) return fail("--render-print needs --out=FILE.pdf or FILE.png");
   if (o.out && !o.renderPrint) return fail("--out goes with --render-print");
+  if (o.maxPages && !o.renderPrint) return fail("--max-pages goes with --render-print");
   return r;
 }
 

@@ -35,6 +35,7 @@ struct HostOptions {
   std::string lpt2 = "LPT2.PRN";
   std::optional<std::string> renderPrint;  // a printed stream to turn into pages, then exit
   std::optional<std::string> out;          // where those pages go (.pdf or .png)
+  std::optional<int> maxPages;             // more pages than this and the render writes none
   unsigned memoryKb = 600;                 // free conventional memory on a well-equipped PC
   std::vector<std::string> programArgs;
 };

@@ -1,21 +1,28 @@
 #pragma once
 // Printed pages as files, drawn by a module of its own (caelorim-pages.so) that links the
 // 2D graphics library: it maps a dozen further libraries, the X client ones among them, and
-// only a run that renders a print should pay for them.
+// only a run that renders a print should pay for them. The module writes where it is told;
+// temporary names and renaming are the caller's.
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "print/printed_page.hpp"
 
 namespace caelorim::host {
 
-using PageFileWriter = bool (*)(const std::vector<PrintedPage>& pages,
-                                const std::filesystem::path& file, std::string& error);
+// A PDF being written a page at a time, each page drawn and let go as it is added.
+class PdfDocument {
+ public:
+  virtual ~PdfDocument() = default;
+  virtual bool AddPage(const PrintedPage& page, std::string& error) = 0;
+  // Completes the file; nothing may be added after.
+  virtual bool Finish(std::string& error) = 0;
+};
 
 struct PageWriter {
-  PageFileWriter writePdf;
-  PageFileWriter writePng;
+  std::unique_ptr<PdfDocument> (*openPdf)(const std::filesystem::path& file, std::string& error);
+  bool (*writePng)(const PrintedPage& page, const std::filesystem::path& file, std::string& error);
 };
 
 }  // namespace caelorim::host

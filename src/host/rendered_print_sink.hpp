@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "host/page_files.hpp"
 #include "platform/printer.hpp"
 #include "platform/printer_file_sink.hpp"
 
 namespace caelorim::host {
-
-enum class PageFormat { Pdf, Png };
 
 class RenderedPrintSink final : public platform::PrinterSink {
  public:

@@ -54,7 +54,8 @@ void TakeBreak(Pc* pc) {
 
 }  // namespace
 
-SinkOutcome WriteWithin(Pc* pc, int fd, std::vector<uint8_t>& buffer, milliseconds patience) {
+SinkOutcome WriteWithin(Pc* pc, int fd, std::vector<uint8_t>& buffer, milliseconds patience,
+                        const std::function<bool()>& readerGone) {
   size_t done = 0;
   struct DropWritten {
     std::vector<uint8_t>& buffer;
@@ -75,6 +76,7 @@ SinkOutcome WriteWithin(Pc* pc, int fd, std::vector<uint8_t>& buffer, millisecon
       continue;
     }
     if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return {SinkOutcome::Failed, errno};
+    if (readerGone && readerGone()) return {SinkOutcome::Failed, EPIPE};
     const auto left = deadline - Clock::now();
     if (left <= Clock::duration::zero()) return {SinkOutcome::TimedOut, 0};
     pollfd room{fd, POLLOUT, 0};

@@ -4,6 +4,7 @@
 // between which a pending break is taken, so Ctrl-C still ends a run whose printer stalls.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace caelorim::platform {
@@ -20,9 +21,12 @@ struct SinkOutcome {
 // the reader keeps taking bytes, and gives up when `patience` passes with nothing taken.
 // Written bytes leave the buffer, also when a break (CtrlBreak) cuts the wait short. A
 // reader that went away is a failure (EPIPE), never a SIGPIPE. Without a `pc` no break is
-// looked for (the last flush at shut-down).
+// looked for (the last flush at shut-down). `readerGone`, when given, is asked between waits:
+// a writer that keeps a reading end of its own never sees EPIPE, and learns so instead that
+// its reader went away (then the outcome is a failure with EPIPE).
 SinkOutcome WriteWithin(Pc* pc, int fd, std::vector<uint8_t>& buffer,
-                        std::chrono::milliseconds patience);
+                        std::chrono::milliseconds patience,
+                        const std::function<bool()>& readerGone = {});
 
 // Sleeps for at most `left` and never more than a short slice (a signal ends it early),
 // then takes a pending break.

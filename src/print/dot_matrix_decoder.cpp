@@ -1,7 +1,8 @@
 #include "print/dot_matrix_decoder.hpp"
 
 #include <algorithm>
-#include <map>
+#include <deque>
+#include <optional>
 #include <string>
 
 #include "print/print_stream_error.hpp"
@@ -37,88 +38,113 @@ void Need(std::span<const uint8_t> s, size_t at, size_t bytes, const char* what)
   }
 }
 
-// Reads commands up to the end of the stream or the start of a laser chart.
-std::vector<Command> ReadCommands(std::span<const uint8_t> s, size_t& pos) {
-  std::vector<Command> commands;
-  while (pos < s.size() && !LaserBegins(s, pos)) {
-    const size_t at = pos;
-    const uint8_t b = s[pos];
-    if (b == kReturn || b == kLineFeed || b == kFormFeed) {
-      commands.push_back({b == kReturn     ? Command::Return
-                          : b == kLineFeed ? Command::LineFeed
-                                           : Command::FormFeed,
-                          at});
-      ++pos;
-      continue;
-    }
-    if (b != kEsc) {
-      throw PrintStreamError{at, "byte " + HexByte(b) + " is not part of a dot-matrix chart"};
-    }
-    Need(s, at, 2, "an escape sequence");
-    switch (s[at + 1]) {
-      case '@':
-        commands.push_back({Command::Reset, at});
-        pos += 2;
-        break;
-      case 'C':
-        Need(s, at, 3, "ESC C (page length)");
-        if (s[at + 2] == 0)
-          throw PrintStreamError{at, "ESC C 0 (page length in inches) is not understood"};
-        commands.push_back({Command::PageLength, at, s[at + 2]});
-        pos += 3;
-        break;
-      case '3':
-        Need(s, at, 3, "ESC 3 (line spacing)");
-        commands.push_back({Command::LineSpacing, at, s[at + 2]});
-        pos += 3;
-        break;
-      case 'K': {
-        Need(s, at, 4, "ESC K (bit image)");
-        const int columns = s[at + 2] | (s[at + 3] << 8);
-        if (at + 4 + static_cast<size_t>(columns) > s.size()) {
-          throw PrintStreamError{at, "ESC K announces " + std::to_string(columns) +
-                                         " columns but only " + std::to_string(s.size() - at - 4) +
-                                         " bytes follow"};
-        }
-        commands.push_back({Command::BitImage, at, columns, at + 4});
-        pos += 4 + static_cast<size_t>(columns);
-        break;
-      }
-      default:
-        throw PrintStreamError{at, "unknown escape ESC " + HexByte(s[at + 1])};
-    }
+// The command at `pos`, which it then passes; nothing at the end of the stream or the start of
+// a laser chart.
+std::optional<Command> NextCommand(std::span<const uint8_t> s, size_t& pos) {
+  if (pos >= s.size() || LaserBegins(s, pos)) return std::nullopt;
+  const size_t at = pos;
+  const uint8_t b = s[pos];
+  if (b == kReturn || b == kLineFeed || b == kFormFeed) {
+    ++pos;
+    return Command{b == kReturn     ? Command::Return
+                   : b == kLineFeed ? Command::LineFeed
+                                    : Command::FormFeed,
+                   at};
   }
-  return commands;
+  if (b != kEsc) {
+    throw PrintStreamError{at, "byte " + HexByte(b) + " is not part of a dot-matrix chart"};
+  }
+  Need(s, at, 2, "an escape sequence");
+  switch (s[at + 1]) {
+    case '@':
+      pos += 2;
+      return Command{Command::Reset, at};
+    case 'C':
+      Need(s, at, 3, "ESC C (page length)");
+      if (s[at + 2] == 0)
+        throw PrintStreamError{at, "ESC C 0 (page length in inches) is not understood"};
+      pos += 3;
+      return Command{Command::PageLength, at, s[at + 2]};
+    case '3':
+      Need(s, at, 3, "ESC 3 (line spacing)");
+      pos += 3;
+      return Command{Command::LineSpacing, at, s[at + 2]};
+    case 'K': {
+      Need(s, at, 4, "ESC K (bit image)");
+      const int columns = s[at + 2] | (s[at + 3] << 8);
+      if (at + 4 + static_cast<size_t>(columns) > s.size()) {
+        throw PrintStreamError{at, "ESC K announces " + std::to_string(columns) +
+                                       " columns but only " + std::to_string(s.size() - at - 4) +
+                                       " bytes follow"};
+      }
+      pos += 4 + static_cast<size_t>(columns);
+      return Command{Command::BitImage, at, columns, at + 4};
+    }
+    default:
+      throw PrintStreamError{at, "unknown escape ESC " + HexByte(s[at + 1])};
+  }
 }
 
-// Continuous fanfold: dot rows counted from the top of the first sheet.
+// Reads the commands from `pos` to check that they make whole charts; returns where they end.
+size_t CheckCharts(std::span<const uint8_t> s, size_t pos) {
+  std::optional<Command::Kind> last;
+  std::optional<Command::Kind> beforeLast;
+  while (const std::optional<Command> c = NextCommand(s, pos)) {
+    beforeLast = last;
+    last = c->kind;
+  }
+  // Every chart ends with a reset after its lines; a stream cut anywhere else is incomplete.
+  if (!beforeLast || last != Command::Reset || beforeLast == Command::Reset) {
+    throw PrintStreamError{pos, pos < s.size() ? "a laser chart begins inside a dot-matrix chart"
+                                               : "the stream ends inside a dot-matrix chart"};
+  }
+  return pos;
+}
+
+// Continuous fanfold: dot rows counted from the top of the first sheet. Only the sheets from
+// the one under the head on are held: the head never goes back up.
 class Fanfold {
  public:
+  explicit Fanfold(PageSink& sink) : sink_(sink) {}
+
   void Fill(int x, long y, int w, int h) {
     for (long row = y; row < y + h;) {
-      const int sheet = static_cast<int>(row / kSheetDots);
+      const long sheet = row / kSheetDots;
       const int top = static_cast<int>(row % kSheetDots);
-      const int rows = std::min<long>(y + h - row, kSheetDots - top);
+      const int rows = static_cast<int>(std::min<long>(y + h - row, kSheetDots - top));
       Sheet(sheet).Fill(x, top, w, rows);
-      last_ = std::max(last_, sheet);
       row += rows;
     }
   }
-  // A form feed ends the sheet `row` lies on.
-  void Eject(long row) { last_ = std::max(last_, static_cast<int>(row / kSheetDots)); }
-
-  void AppendTo(std::vector<PrintedPage>& pages) {
-    for (int i = 0; i <= last_; ++i) pages.push_back(std::move(Sheet(i)));
+  // The head is at `row`: the sheets above it are done.
+  void HeadAt(long row) {
+    while (!sheets_.empty() && sheets_.front().index < row / kSheetDots) EjectFirst();
+  }
+  void EjectAll() {
+    while (!sheets_.empty()) EjectFirst();
   }
 
  private:
-  PrintedPage& Sheet(int i) {
-    auto it = sheets_.find(i);
-    if (it == sheets_.end()) it = sheets_.emplace(i, PrintedPage::Letter(kDotMatrixDpi)).first;
-    return it->second;
+  struct Held {
+    long index;
+    PrintedPage page;
+  };
+  PrintedPage& Sheet(long i) {
+    for (Held& held : sheets_) {
+      if (held.index == i) return held.page;
+    }
+    // Sheets are fed in order: nothing is printed above the head.
+    sheets_.push_back(Held{i, sink_.Feed(kDotMatrixDpi)});
+    return sheets_.back().page;
   }
-  std::map<int, PrintedPage> sheets_;
-  int last_ = -1;
+  void EjectFirst() {
+    PrintedPage page = std::move(sheets_.front().page);
+    sheets_.pop_front();
+    sink_.Eject(std::move(page));
+  }
+
+  PageSink& sink_;
+  std::deque<Held> sheets_;
 };
 
 // The printer between two resets.
@@ -167,27 +193,23 @@ void SetLineSpacing(const Command& c, Printer& p) {
 
 }  // namespace
 
-size_t DecodeDotMatrix(std::span<const uint8_t> s, size_t pos, std::vector<PrintedPage>& pages) {
-  const std::vector<Command> commands = ReadCommands(s, pos);
-  // Every chart ends with a reset after its lines; a stream cut anywhere else is incomplete.
-  const size_t n = commands.size();
-  if (n < 2 || commands[n - 1].kind != Command::Reset || commands[n - 2].kind == Command::Reset) {
-    throw PrintStreamError{pos, pos < s.size() ? "a laser chart begins inside a dot-matrix chart"
-                                               : "the stream ends inside a dot-matrix chart"};
-  }
-  Fanfold paper;
+size_t DecodeDotMatrix(std::span<const uint8_t> s, size_t pos, PageSink& sink) {
+  const size_t end = CheckCharts(s, pos);
+  Fanfold paper(sink);
   long row = kDotMatrixMarginDots;
   Printer printer;
-  for (size_t i = 0; i < n; ++i) {
-    const Command& c = commands[i];
+  while (const std::optional<Command> next = NextCommand(s, pos)) {
+    sink.Progress();
+    const Command& c = *next;
     switch (c.kind) {
       case Command::Reset: {
         printer = Printer{};
         bool returns = false;
         bool feeds = false;
-        for (size_t j = i + 1; j < n && commands[j].kind != Command::Reset; ++j) {
-          returns = returns || commands[j].kind == Command::Return;
-          feeds = feeds || commands[j].kind == Command::LineFeed;
+        size_t ahead = pos;
+        for (std::optional<Command> a; (a = NextCommand(s, ahead)) && a->kind != Command::Reset;) {
+          returns = returns || a->kind == Command::Return;
+          feeds = feeds || a->kind == Command::LineFeed;
         }
         printer.autoLineFeed = returns && !feeds;
         break;
@@ -208,13 +230,13 @@ size_t DecodeDotMatrix(std::span<const uint8_t> s, size_t pos, std::vector<Print
         Feed(printer, row);
         break;
       case Command::FormFeed:
-        paper.Eject(row);
         row = (row / kSheetDots + 1) * kSheetDots + kDotMatrixMarginDots;
         break;
     }
+    paper.HeadAt(row);
   }
-  paper.AppendTo(pages);
-  return pos;
+  paper.EjectAll();
+  return end;
 }
 
 }  // namespace caelorim

@@ -11,9 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
 
-#include "print/printed_page.hpp"
+#include "print/page_sink.hpp"
 
 namespace caelorim {
 
@@ -23,9 +22,9 @@ inline constexpr int kDotMatrixColumnDots = 6;    // 1/60 inch
 inline constexpr int kDotMatrixMaxColumns = 480;  // the 8-inch line
 
 // Decodes the dot-matrix charts that begin at `pos` (at an ESC @) up to the end of the
-// stream or the start of a laser chart, and appends their pages. Returns where it stopped.
-// Throws PrintStreamError.
-size_t DecodeDotMatrix(std::span<const uint8_t> stream, size_t pos,
-                       std::vector<PrintedPage>& pages);
+// stream or the start of a laser chart, and ejects their sheets into `sink` as the head
+// leaves them. Returns where it stopped. Throws PrintStreamError, before any sheet is fed
+// when the commands themselves are faulty.
+size_t DecodeDotMatrix(std::span<const uint8_t> stream, size_t pos, PageSink& sink);
 
 }  // namespace caelorim

@@ -61,11 +61,11 @@ void ReadParameterised(std::span<const uint8_t> s, size_t& pos, Handle handle) {
 
 class LaserPrinter {
  public:
-  LaserPrinter(std::span<const uint8_t> s, std::vector<PrintedPage>& pages)
-      : s_(s), pages_(pages) {}
+  LaserPrinter(std::span<const uint8_t> s, PageSink& sink) : s_(s), sink_(sink) {}
 
   // Returns false when the byte at `pos` begins a dot-matrix chart.
   bool Step(size_t& pos) {
+    sink_.Progress();
     const uint8_t b = s_[pos];
     if (b == kFormFeed) {
       Eject();
@@ -130,7 +130,7 @@ class LaserPrinter {
 
   void StartRaster(size_t at) {
     if (!page_) {
-      page_ = PrintedPage::Letter(dpi_);
+      page_ = sink_.Feed(dpi_);
       row_ = kLaserTopMils * dpi_ / 1000;
     } else if (page_->dotsPerInch != dpi_) {
       throw PrintStreamError{at, "raster resolution changed within a page"};
@@ -162,14 +162,15 @@ class LaserPrinter {
     ++row_;
   }
 
+  // A form feed with no raster since the last one ejects a blank sheet: no page.
   void Eject() {
-    pages_.push_back(page_ ? std::move(*page_) : PrintedPage::Letter(dpi_));
+    if (page_) sink_.Eject(std::move(*page_));
     page_.reset();
     raster_ = false;
   }
 
   std::span<const uint8_t> s_;
-  std::vector<PrintedPage>& pages_;
+  PageSink& sink_;
   int dpi_ = 75;  // until a resolution is chosen
   bool raster_ = false;
   bool begun_ = false;
@@ -179,8 +180,8 @@ class LaserPrinter {
 
 }  // namespace
 
-size_t DecodeLaser(std::span<const uint8_t> s, size_t pos, std::vector<PrintedPage>& pages) {
-  LaserPrinter printer(s, pages);
+size_t DecodeLaser(std::span<const uint8_t> s, size_t pos, PageSink& sink) {
+  LaserPrinter printer(s, sink);
   while (pos < s.size()) {
     if (!printer.Step(pos)) return pos;
   }

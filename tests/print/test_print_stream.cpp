@@ -186,5 +186,55 @@ TEST(PrintStream, WhatItDoesNotUnderstandIsRefusedWithTheOffset) {
   }
 }
 
+// Counts what a decoder hands on, keeping none of it.
+class PageCount final : public PageSink {
+ private:
+  void Take(PrintedPage&&) override {}
+};
+
+Bytes Repeated(const Bytes& b, int times) {
+  Bytes out;
+  for (int i = 0; i < times; ++i) out.insert(out.end(), b.begin(), b.end());
+  return out;
+}
+
+// A stream of any length is decoded a sheet at a time: each page leaves as it is finished, so
+// no more sheets are held than lie under the print head, and a sheet that nothing was printed
+// on (a form feed after a form feed) is no page.
+TEST(PrintStream, PagesLeaveOneAtATimeAndBlankSheetsAreNoPages) {
+  const Bytes dotPage = Of("\x1BK\x01\x00\x80\x0D\x0C");  // one dot, then the next sheet
+  const Bytes laserPage = Of("\x1B*r0A\x1B*b1W\x80\x1B*rB\x0C");
+  const struct {
+    const char* what;
+    Bytes stream;
+    size_t pages;
+    int peakHeld;
+  } cases[] = {
+      {"form feeds", Join(Of("\x1B@"), Bytes(1020, 0x0C), Of("\x1B@")), 0, 0},
+      {"dot-matrix pages", Join(Of("\x1B@\x1B\x33\x18"), Repeated(dotPage, 300), Of("\x1B@")), 300,
+       1},
+      {"dot-matrix pages among form feeds",
+       Join(Of("\x1B@\x1B\x33\x18"), Repeated(Join(dotPage, Bytes(40, 0x0C)), 300), Of("\x1B@")),
+       300, 1},
+      // The line that crosses a perforation prints on two sheets at once.
+      {"lines across sheets",
+       Join(Of("\x1B@\x1B\x33\x18"), Repeated(Of("\x1BK\x01\x00\xFF\x0A\x0D"), 500), Of("\x1B@")),
+       6, 2},
+      {"laser form feeds", Join(Of("\x1B*t100R"), Bytes(10000, 0x0C)), 0, 0},
+      {"laser pages", Join(Of("\x1B*t100R"), Repeated(Join(laserPage, Bytes(30, 0x0C)), 300)), 300,
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PageCount count;
+    const std::string error = DecodePrintStream(c.stream, count);
+    EXPECT_EQ(error, c.pages == 0
+                         ? "byte " + std::to_string(c.stream.size()) + ": the stream prints nothing"
+                         : "");
+    EXPECT_EQ(count.Pages(), c.pages);
+    EXPECT_EQ(count.PeakHeld(), c.peakHeld);
+  }
+}
+
 }  // namespace
 }  // namespace caelorim

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <system_error>
 
 #include "host/page_files.hpp"
 #include "host/page_writer.hpp"
@@ -56,81 +55,66 @@ std::string CairoError(cairo_status_t status) {
   return cairo_status_to_string(status);
 }
 
-bool Commit(const fs::path& temp, const fs::path& file, std::string& error) {
-  std::error_code ec;
-  fs::rename(temp, file, ec);
-  if (!ec) return true;
-  fs::remove(temp, ec);
-  error = "cannot write " + file.string();
-  return false;
-}
+class CairoPdf final : public PdfDocument {
+ public:
+  explicit CairoPdf(const fs::path& file)
+      : pdf_(cairo_pdf_surface_create(file.c_str(), 612, 792)), cr_(cairo_create(pdf_.get())) {}
+  ~CairoPdf() override { cairo_destroy(cr_); }
 
-fs::path TempFor(const fs::path& file) {
-  fs::path temp = file;
-  temp += ".part";
-  return temp;
-}
-
-bool WritePdf(const std::vector<PrintedPage>& pages, const fs::path& file, std::string& error) {
-  if (pages.empty()) {
-    error = "no pages";
-    return false;
-  }
-  const fs::path temp = TempFor(file);
-  Surface pdf(cairo_pdf_surface_create(temp.c_str(), 612, 792));
-  cairo_t* cr = cairo_create(pdf.get());
-  for (const PrintedPage& page : pages) {
+  bool AddPage(const PrintedPage& page, std::string& error) override {
     const double points = 72.0 / page.dotsPerInch;
-    cairo_pdf_surface_set_size(pdf.get(), page.width * points, page.height * points);
+    cairo_pdf_surface_set_size(pdf_.get(), page.width * points, page.height * points);
     Surface dots = OneBitImage(page, true);
     if (!dots) {
       error = "out of memory";
-      break;
+      return false;
     }
-    cairo_save(cr);
-    cairo_scale(cr, points, points);
-    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_save(cr_);
+    cairo_scale(cr_, points, points);
+    cairo_set_source_rgb(cr_, 0, 0, 0);
     cairo_pattern_t* mask = cairo_pattern_create_for_surface(dots.get());
     cairo_pattern_set_filter(mask, CAIRO_FILTER_NEAREST);
-    cairo_mask(cr, mask);
+    cairo_mask(cr_, mask);
     cairo_pattern_destroy(mask);
-    cairo_restore(cr);
-    cairo_show_page(cr);
+    cairo_restore(cr_);
+    cairo_show_page(cr_);
+    return Ok(error);
   }
-  const cairo_status_t drawn = cairo_status(cr);
-  cairo_destroy(cr);
-  cairo_surface_finish(pdf.get());
-  const cairo_status_t written = cairo_surface_status(pdf.get());
-  pdf.reset();
-  if (!error.empty() || drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS) {
-    if (error.empty()) error = CairoError(drawn != CAIRO_STATUS_SUCCESS ? drawn : written);
-    error = "cannot write " + file.string() + " (" + error + ")";
-    std::error_code ec;
-    fs::remove(temp, ec);
+
+  bool Finish(std::string& error) override {
+    cairo_surface_finish(pdf_.get());
+    return Ok(error);
+  }
+
+  bool Ok(std::string& error) const {
+    cairo_status_t status = cairo_status(cr_);
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(pdf_.get());
+    if (status == CAIRO_STATUS_SUCCESS) return true;
+    error = CairoError(status);
     return false;
   }
-  return Commit(temp, file, error);
+
+ private:
+  Surface pdf_;
+  cairo_t* cr_;
+};
+
+std::unique_ptr<PdfDocument> OpenPdf(const fs::path& file, std::string& error) {
+  auto pdf = std::make_unique<CairoPdf>(file);
+  if (!pdf->Ok(error)) return nullptr;
+  return pdf;
 }
 
-bool WritePng(const std::vector<PrintedPage>& pages, const fs::path& file, std::string& error) {
-  const std::vector<fs::path> names = PngPageNames(file, pages.size());
-  for (size_t i = 0; i < pages.size(); ++i) {
-    Surface image = OneBitImage(pages[i], false);
-    if (!image) {
-      error = "out of memory";
-      return false;
-    }
-    const fs::path temp = TempFor(names[i]);
-    const cairo_status_t status = cairo_surface_write_to_png(image.get(), temp.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-      error = "cannot write " + names[i].string() + " (" + CairoError(status) + ")";
-      std::error_code ec;
-      fs::remove(temp, ec);
-      return false;
-    }
-    if (!Commit(temp, names[i], error)) return false;
+bool WritePng(const PrintedPage& page, const fs::path& file, std::string& error) {
+  Surface image = OneBitImage(page, false);
+  if (!image) {
+    error = "out of memory";
+    return false;
   }
-  return true;
+  const cairo_status_t status = cairo_surface_write_to_png(image.get(), file.c_str());
+  if (status == CAIRO_STATUS_SUCCESS) return true;
+  error = CairoError(status);
+  return false;
 }
 
 }  // namespace
@@ -139,7 +123,7 @@ bool WritePng(const std::vector<PrintedPage>& pages, const fs::path& file, std::
 
 extern "C" __attribute__((visibility("default"))) const caelorim::host::PageWriter*
 caelorim_page_writer() {
-  static constexpr caelorim::host::PageWriter kWriter{&caelorim::host::WritePdf,
+  static constexpr caelorim::host::PageWriter kWriter{&caelorim::host::OpenPdf,
                                                       &caelorim::host::WritePng};
   return &kWriter;
 }
