@@ -200,6 +200,26 @@ TEST_F(ProgramTest, ScriptShotsAreTakenWhereTheScriptSays) {
   EXPECT_EQ(Run("--headless --script=t.txt N").status, 1);
 }
 
+// A chart depends on its settings and instant only. Alt-F6 moves every body (the flag carries
+// them to the chart's equinox of 2000), and the chart drawn straight after it must be the
+// one the same settings give after the time has gone a day forward and back.
+TEST_F(ProgramTest, TheBodiesFollowThePrecessionFlagAtOnce) {
+  const std::string run = "--headless --clock=2100-06-15T03:30 N --keys=\"f Down Down Down Enter ";
+  ASSERT_EQ(Run(run + "Alt-F6\" --screenshot=toggled.png").status, 0);
+  ASSERT_EQ(Run(run + "Alt-F6 d D\" --screenshot=stepped.png").status, 0);
+  ASSERT_EQ(Run(run + "\" --screenshot=untoggled.png").status, 0);
+  std::vector<uint32_t> toggled, stepped, untoggled;
+  int w = 0, h = 0;
+  std::string error;
+  ASSERT_TRUE(host::ReadPng((dir_ / "toggled.png").string(), w, h, toggled, error)) << error;
+  ASSERT_TRUE(host::ReadPng((dir_ / "stepped.png").string(), w, h, stepped, error)) << error;
+  ASSERT_TRUE(host::ReadPng((dir_ / "untoggled.png").string(), w, h, untoggled, error)) << error;
+  size_t differ = 0;
+  for (size_t i = 0; i < toggled.size(); ++i) differ += toggled[i] != stepped[i];
+  EXPECT_EQ(differ, 0u) << "pixels that differ";
+  EXPECT_NE(toggled, untoggled) << "the flag moves the chart at all";
+}
+
 // Logging the keys leaves the run as it is: it ends when its keys or its script run out.
 TEST_F(ProgramTest, KeyLogRunsEndWhenTheInputRunsOut) {
   Write("pass.txt", "key h\npass 3\n");
