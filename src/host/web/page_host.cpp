@@ -133,6 +133,7 @@ void PageHost::PointerPlaced(platform::Pc& pc, int x, int y) {
 
 void PageHost::TimeSliceReleased(platform::Pc&) {
   buttonHeld_ = false;
+  betweenPasses_ = true;
   if (player_.idlePasses > 0) --player_.idlePasses;
   ++passes_;
   caelorim_pass_ended(static_cast<int>(passes_), next_ >= steps_.size() && player_.idlePasses == 0);
@@ -141,7 +142,12 @@ void PageHost::TimeSliceReleased(platform::Pc&) {
 // The steps run as the headless host runs them, so that a chart given by its address is
 // the same chart, pixel for pixel.
 bool PageHost::PollScript(platform::Pc& pc, bool waitForKey) {
+  const bool atPassStart = betweenPasses_;
+  betweenPasses_ = false;
   if (pc.keyboard.count > 0) return true;
+  // Only a look for the next command or a wait for an answer takes a step: a print's glance
+  // at the keyboard must not take the key after its answer.
+  if (!atPassStart && !waitForKey) return true;
   if (player_.idlePasses > 0) {
     if (!waitForKey) return true;
     player_.idlePasses = 0;

@@ -38,8 +38,9 @@ class PageHost : public Host {
 
   std::vector<ScriptStep> steps_;
   size_t next_ = 0;
-  ScriptPlayer player_;      // the steps' state; its pointer is the page's pointer too
-  bool buttonHeld_ = false;  // a press taken this pass; later events wait for the next pass
+  ScriptPlayer player_;        // the steps' state; its pointer is the page's pointer too
+  bool buttonHeld_ = false;    // a press taken this pass; later events wait for the next pass
+  bool betweenPasses_ = true;  // from the end of a pass to the first look for a key after it
   long passes_ = 0;
 
   ShownScreen shownScreen_;
