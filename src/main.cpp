@@ -128,7 +128,7 @@ int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
     if (window) window->Wake();
   });
   const std::string shot = o.screenshotFile ? *o.screenshotFile : (fellBack ? fallbackShot : "");
-  caelorim::RunProgram(*program, pc, o.programArgs, [&] {
+  const int ran = caelorim::RunProgram(*program, pc, o.programArgs, [&] {
     if (window) window->Flush(pc);
     if (!shot.empty()) {
       if (scripted) {
@@ -138,6 +138,15 @@ int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
       }
     }
   });
+  if (ran == caelorim::kRunShortOfMemory) {
+    // The program's own message went to stdout, as on its text screen; a script or a batch
+    // job must not take the run for a success.
+    constexpr unsigned kNeededKb = (caelorim::kPlaneParagraphs * 16u + 1023u) / 1024u;
+    std::fprintf(stderr,
+                 "caelorim: --memory=%u KB is too little to run: one chart plane needs %u KB\n",
+                 o.memoryKb, kNeededKb);
+    return 1;
+  }
   if (!steps.error().empty()) {
     std::fprintf(stderr, "caelorim: script %s: %s\n",
                  caelorim::host::Printable(*o.scriptFile).c_str(), steps.error().c_str());

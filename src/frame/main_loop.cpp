@@ -110,7 +110,7 @@ void ShutDown(Program& p, platform::Pc& pc) {
 int RunProgram(Program& p, platform::Pc& pc, const std::vector<std::string>& args,
                const std::function<void()>& beforeShutDown) {
   try {
-    if (StartUp(p, pc, args) == StartResult::InsufficientMemory) return 0;
+    if (StartUp(p, pc, args) == StartResult::InsufficientMemory) return kRunShortOfMemory;
     while (!p.flags.QuitRequested) MainLoopPass(p, pc);
   } catch (const platform::CtrlBreak&) {
     // Ctrl-Break: straight to the shut-down routine.

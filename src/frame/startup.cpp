@@ -18,7 +18,6 @@ namespace caelorim {
 
 namespace {
 
-constexpr uint16_t kPlaneParagraphs = 4056;
 constexpr uint16_t kFirstStarBlockParagraphs = 3000;   // 8,000 stars of 6 bytes
 constexpr uint16_t kSecondStarBlockParagraphs = 3750;  // 10,000 stars
 

@@ -148,16 +148,20 @@ bool DrawBodies(const DrawContext& d, const BodyOptions& o, BodyPositions& b, Bo
   auto place = [&](int body, bool recompute) {
     PlaceBody(b, when, body, recompute, d.basis, d.geometry, d.inflate);
   };
-  const bool r1 = days != state.LastMoonDays;
+  // A chart must depend on its settings and instant only: a changed flag recomputes all.
+  const bool flagChanged = when.PrecessFlag != state.LastPrecessFlag;
+  state.LastPrecessFlag = when.PrecessFlag;
+  const bool r1 = days != state.LastMoonDays || flagChanged;
   place(kEarth, r1);
   place(kSun, r1);
   const bool r2 =
-      std::fabs(static_cast<double>(days) - state.LastPlanetDays) > kPlanetRecomputeDays;
+      std::fabs(static_cast<double>(days) - state.LastPlanetDays) > kPlanetRecomputeDays ||
+      flagChanged;
   if (r2) state.LastPlanetDays = days;
   for (int body : {kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune, kPluto}) {
     place(body, r2);
   }
-  const bool r3 = days != state.LastMoonDays;
+  const bool r3 = days != state.LastMoonDays || flagChanged;
   if (r3) state.LastMoonDays = days;
   place(kMoon, r3);
 

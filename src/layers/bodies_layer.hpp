@@ -11,10 +11,12 @@
 namespace caelorim {
 
 // The Days1980 values of the last recomputation; far in the past at start so that the
-// first chart computes everything.
+// first chart computes everything. And the precession flag the positions were computed
+// under, which moves every body but gives no new instant (-1: none yet).
 struct BodyLayerState {
   float LastPlanetDays = -3650000.0f;
   float LastMoonDays = -3650000.0f;
+  int8_t LastPrecessFlag = -1;
 };
 
 // The instant the bodies are computed for.

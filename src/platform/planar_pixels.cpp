@@ -1,7 +1,9 @@
 #include "platform/planar_pixels.hpp"
 
 #include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -52,31 +54,35 @@ void PortableToRgba(const uint8_t* const planes[4], size_t at, size_t count, con
 
 #if CAELORIM_WIDE_PIXELS
 
-// The processor's vector units, asked once when first needed: the library's own check asks
+// The vector units in use, asked once when first needed: the library's own check asks
 // many more questions at every start, and each one is slow in a virtual machine.
 struct VectorUnits {
   bool wide = false;    // 256-bit integer vectors
   bool masked = false;  // and the mask registers and byte operations of the 512-bit set
 };
 
-VectorUnits AskVectorUnits() {
-  VectorUnits units;
+VectorLevel AskVectorLevel() {
   unsigned a = 0, b = 0, c = 0, d = 0;
-  if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_OSXSAVE) || !(c & bit_AVX)) return units;
+  if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_OSXSAVE) || !(c & bit_AVX)) {
+    return VectorLevel::Sse2;
+  }
   // The system must save the registers across task switches: the 256-bit halves (bits 1-2)
   // and, for the masked forms, the mask and upper registers (bits 5-7).
   unsigned low = 0, high = 0;
   __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
-  if ((low & 6) != 6 || __get_cpuid_max(0, nullptr) < 7) return units;
+  if ((low & 6) != 6 || __get_cpuid_max(0, nullptr) < 7) return VectorLevel::Sse2;
   __cpuid_count(7, 0, a, b, c, d);
-  units.wide = (b & bit_AVX2) != 0;
-  units.masked = units.wide && (low & 0xE0) == 0xE0 && (b & bit_AVX512F) && (b & bit_AVX512BW) &&
-                 (b & bit_AVX512VL);
-  return units;
+  if (!(b & bit_AVX2)) return VectorLevel::Sse2;
+  const bool masked =
+      (low & 0xE0) == 0xE0 && (b & bit_AVX512F) && (b & bit_AVX512BW) && (b & bit_AVX512VL);
+  return masked ? VectorLevel::Avx512 : VectorLevel::Avx2;
 }
 
 const VectorUnits& Units() {
-  static const VectorUnits units = AskVectorUnits();
+  static const VectorUnits units = [] {
+    const VectorLevel level = VectorLevelInUse();
+    return VectorUnits{level >= VectorLevel::Avx2, level >= VectorLevel::Avx512};
+  }();
   return units;
 }
 
@@ -181,6 +187,32 @@ __attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void MaskedToRgba(
 #endif
 
 }  // namespace
+
+VectorLevel ProcessorVectorLevel() {
+#if CAELORIM_WIDE_PIXELS
+  static const VectorLevel level = AskVectorLevel();
+  return level;
+#else
+  return VectorLevel::Sse2;
+#endif
+}
+
+VectorLevel CappedVectorLevel(VectorLevel processor, const char* cap) {
+  const std::string_view asked = cap != nullptr ? cap : "";
+  VectorLevel most = processor;
+  if (asked == "sse2") {
+    most = VectorLevel::Sse2;
+  } else if (asked == "avx2") {
+    most = VectorLevel::Avx2;
+  }
+  return most < processor ? most : processor;
+}
+
+VectorLevel VectorLevelInUse() {
+  static const VectorLevel level =
+      CappedVectorLevel(ProcessorVectorLevel(), std::getenv("CAELORIM_CPU"));
+  return level;
+}
 
 void PlanarToNumbers(const uint8_t* const planes[4], size_t at, size_t count, uint8_t* out,
                      PlanarPixels::Kernel kernel) {

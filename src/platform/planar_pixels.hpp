@@ -19,12 +19,25 @@ inline constexpr std::array<uint64_t, 256> kBitSpread = [] {
   return t;
 }();
 
+// The widest vector code the pixels are made with. Sse2 is the baseline: 128-bit vectors
+// where the build has them, the portable form elsewhere.
+enum class VectorLevel : uint8_t { Sse2, Avx2, Avx512 };
+
+// What the processor has (and the system saves): Avx512 needs its mask registers and byte
+// operations as well.
+VectorLevel ProcessorVectorLevel();
+// The processor's level capped by a CAELORIM_CPU value ("sse2", "avx2" or "avx512"), so
+// that the tests can run every path on one machine; no value, or another, caps nothing.
+VectorLevel CappedVectorLevel(VectorLevel processor, const char* cap);
+// The level in use: the processor's, capped by CAELORIM_CPU, read once.
+VectorLevel VectorLevelInUse();
+
 // Turns runs of plane bytes into 0xRRGGBBAA pixels in up to 16 colours. Where the processor
 // has 256-bit integer vectors, 32 pixels are made at once (with the 512-bit set's mask
 // registers, in fewer steps); the portable form makes the same pixels eight at a time.
 class PlanarPixels {
  public:
-  // Best is the fastest the processor has; asking for one it lacks gives the next below.
+  // Best is the fastest of the level in use; asking for one above it gives the next below.
   enum class Kernel : uint8_t { Best, Masked256, Plain256, Portable };
 
   PlanarPixels(const uint32_t* colours, int count, Kernel kernel = Kernel::Best);

@@ -20,10 +20,13 @@ constexpr char kEndLaser[] = "\x1B*rB\x0C";  // end raster graphics, eject the p
 // The 24-pin spacing is the float the scale was tuned with, kept to the bit.
 constexpr float kTwentyFourPinAspect = 0x1.bbbc2cp-1f;  // bits 3F5DDE16
 
-void PrintDotMatrix(int type, const uint8_t* window, bool lineFeeds, const PrinterLink& link) {
+PrintedPart PrintDotMatrix(int type, const uint8_t* window, bool lineFeeds,
+                           const PrinterLink& link) {
   const char* lineEnd = lineFeeds ? kLineFeedReturn : kReturn;
+  PrintedPart part{0, kDotMatrixLines};
   for (int r = 0; r < kDotMatrixLines; ++r) {
     if (link.keyWaiting()) continue;
+    ++part.sent;
     SendPrinterString(link, kBitImageLine);
     // The chart's bottom row first, so that its top lands at the right-hand edge; the
     // leftmost pixel of a byte is bit 7, the printer's top pin.
@@ -36,11 +39,14 @@ void PrintDotMatrix(int type, const uint8_t* window, bool lineFeeds, const Print
   const int feeds = type == kPrinterNinePin ? 19 : 18;
   for (int i = 0; i < feeds; ++i) SendPrinterString(link, lineEnd);
   SendPrinterString(link, kReset);
+  return part;
 }
 
-void PrintLaser(const uint8_t* window, const PrinterLink& link) {
+PrintedPart PrintLaser(const uint8_t* window, const PrinterLink& link) {
+  PrintedPart part{0, kLaserRows};
   for (int r = 0; r < kLaserRows; ++r) {
     if (link.keyWaiting()) continue;
+    ++part.sent;
     SendPrinterString(link, kRasterRow);
     const uint8_t* column = window + (r >> 3);
     const uint8_t mask = static_cast<uint8_t>(0x80u >> (r & 7));
@@ -55,6 +61,7 @@ void PrintLaser(const uint8_t* window, const PrinterLink& link) {
   }
   if (link.keyWaiting()) link.discardKey();
   SendPrinterString(link, kEndLaser);
+  return part;
 }
 
 // Whether rows x byteColumns from the window origin lie inside the plane.
@@ -79,13 +86,13 @@ void SendPrinterString(const PrinterLink& link, const char* bytes) {
   for (; *bytes != '\0'; ++bytes) link.send(static_cast<uint8_t>(*bytes));
 }
 
-void PrintCanvas(int type, const Canvas& c, const ScreenGeometry& g, bool lineFeeds,
-                 const PrinterLink& link) {
+PrintedPart PrintCanvas(int type, const Canvas& c, const ScreenGeometry& g, bool lineFeeds,
+                        const PrinterLink& link) {
   // A window that does not hold the printer's image (not the VGA or Super VGA window)
   // would have the printer read past the plane: nothing is printed from it.
   const bool dotMatrix = type == kPrinterNinePin || type == kPrinterTwentyFourPin;
-  if (dotMatrix && !WindowFits(g, kDotMatrixColumns, kDotMatrixLines)) return;
-  if (type == kPrinterLaser && !WindowFits(g, 8 * kLaserRowBytes, kLaserRows / 8)) return;
+  if (dotMatrix && !WindowFits(g, kDotMatrixColumns, kDotMatrixLines)) return {};
+  if (type == kPrinterLaser && !WindowFits(g, 8 * kLaserRowBytes, kLaserRows / 8)) return {};
   // Plane 3 as a plane of its own, rows kCanvasRowBytes apart, as the printer reads it.
   std::vector<uint8_t> plane(kPlaneBytes);
   CopyPlaneRows(c, 3, 0, kCanvasRowBytes, kCanvasHeight, plane.data());
@@ -93,18 +100,15 @@ void PrintCanvas(int type, const Canvas& c, const ScreenGeometry& g, bool lineFe
   switch (type) {
     case kPrinterNinePin:
       SendPrinterString(link, kStartNinePin);
-      PrintDotMatrix(type, window, lineFeeds, link);
-      break;
+      return PrintDotMatrix(type, window, lineFeeds, link);
     case kPrinterTwentyFourPin:
       SendPrinterString(link, kStartTwentyFourPin);
-      PrintDotMatrix(type, window, lineFeeds, link);
-      break;
+      return PrintDotMatrix(type, window, lineFeeds, link);
     case kPrinterLaser:
       SendPrinterString(link, kStartLaser);
-      PrintLaser(window, link);
-      break;
+      return PrintLaser(window, link);
     default:
-      break;
+      return {};
   }
 }
 

@@ -30,11 +30,17 @@ float PrinterAspectFactor(int type);
 // Sends a zero-terminated string byte by byte.
 void SendPrinterString(const PrinterLink& link, const char* bytes);
 
+// How much of the chart went out: lines (dot matrix) or raster rows (laser) of all of them.
+struct PrintedPart {
+  int sent = 0;
+  int total = 0;
+};
+
 // Sends the window of plane 3 to a printer of type 1, 2 or 3 (any other type sends
 // nothing). `lineFeeds` ends each dot-matrix line with line feed and carriage return
 // instead of the carriage return alone. A key waiting before a line or raster row skips
 // it; the key is taken at the end and the end sequence is still sent.
-void PrintCanvas(int type, const Canvas& c, const ScreenGeometry& g, bool lineFeeds,
-                 const PrinterLink& link);
+PrintedPart PrintCanvas(int type, const Canvas& c, const ScreenGeometry& g, bool lineFeeds,
+                        const PrinterLink& link);
 
 }  // namespace caelorim

@@ -115,7 +115,7 @@ TEST(StartUp, WithoutMemoryForPlaneThreeItSaysSoAndNeverLeavesTextMode) {
   o.memoryKb = 63;
   ProgramRun run(o);
   testing::internal::CaptureStdout();
-  EXPECT_EQ(run.Go({"N"}), 0);
+  EXPECT_EQ(run.Go({"N"}), kRunShortOfMemory);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Insufficient memory to run Caelorim.\n");
   EXPECT_EQ(run.pc->video.mode, 3);
   EXPECT_EQ(run.pc->video.layout, platform::ScreenLayout::Text);

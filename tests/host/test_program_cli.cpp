@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,12 @@ class ProgramTest : public testing::Test {
 
   // env: NAME=VALUE words set for the program. A run that hangs is killed after a generous
   // while and reported, so that a hang fails the test instead of stalling the suite.
-  Result Run(const std::string& args, const std::string& env = "") {
+  // stderrTo: where the program's stderr goes (by default with its stdout into `out`).
+  Result Run(const std::string& args, const std::string& env = "",
+             const std::string& stderrTo = "&1") {
     const std::string cmd = "cd '" + dir_.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
                             env + " timeout -k 5 " + std::to_string(kHangSeconds) +
-                            " '" CAELORIM_PROGRAM "' " + args + " 2>&1";
+                            " '" CAELORIM_PROGRAM "' " + args + " 2>" + stderrTo;
     Result r;
     FILE* f = popen(cmd.c_str(), "r");
     if (!f) return r;
@@ -134,10 +137,25 @@ TEST_F(ProgramTest, BadScriptLinesAreReportedWithTheirNumber) {
   EXPECT_EQ(Run("--headless --script=missing.txt").status, 2);
 }
 
-TEST_F(ProgramTest, TooLittleMemorySaysSoOnStdoutAndExitsZero) {
-  const Result r = Run("--headless --memory=40 N");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "Insufficient memory to run Caelorim.\n");
+// The program's own message stays on stdout, word for word; the run fails, and says why on
+// stderr, since a script or batch job that asked for a screenshot gets none.
+TEST_F(ProgramTest, TooLittleMemorySaysSoOnStdoutAndFailsWithTheReasonOnStderr) {
+  for (const char* kb : {"0", "1", "50", "63"}) {
+    SCOPED_TRACE(kb);
+    const Result r =
+        Run(std::string("--headless --memory=") + kb + " --screenshot=shot.png N", "", "err.txt");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "Insufficient memory to run Caelorim.\n");
+    std::ifstream err(dir_ / "err.txt");
+    const std::string said((std::istreambuf_iterator<char>(err)), {});
+    EXPECT_EQ(said, std::string("caelorim: --memory=") + kb +
+                        " KB is too little to run: one chart plane needs 64 KB\n");
+    EXPECT_FALSE(fs::exists(dir_ / "shot.png"));
+  }
+  // The least that runs: one plane, a chart drawn in one colour.
+  const Result least = Run("--headless --memory=64 --screenshot=shot.png N");
+  EXPECT_EQ(least.status, 0) << least.out;
+  EXPECT_TRUE(fs::exists(dir_ / "shot.png"));
 }
 
 TEST_F(ProgramTest, HeadlessScreenshotHasTheDisplaysSize) {
@@ -180,6 +198,26 @@ TEST_F(ProgramTest, ScriptShotsAreTakenWhereTheScriptSays) {
   // A shot that cannot be written is an error, and no half-written file is left.
   Write("t.txt", "shot no/such/dir/c.png\n");
   EXPECT_EQ(Run("--headless --script=t.txt N").status, 1);
+}
+
+// A chart depends on its settings and instant only. Alt-F6 moves every body (the flag carries
+// them to the chart's equinox of 2000), and the chart drawn straight after it must be the
+// one the same settings give after the time has gone a day forward and back.
+TEST_F(ProgramTest, TheBodiesFollowThePrecessionFlagAtOnce) {
+  const std::string run = "--headless --clock=2100-06-15T03:30 N --keys=\"f Down Down Down Enter ";
+  ASSERT_EQ(Run(run + "Alt-F6\" --screenshot=toggled.png").status, 0);
+  ASSERT_EQ(Run(run + "Alt-F6 d D\" --screenshot=stepped.png").status, 0);
+  ASSERT_EQ(Run(run + "\" --screenshot=untoggled.png").status, 0);
+  std::vector<uint32_t> toggled, stepped, untoggled;
+  int w = 0, h = 0;
+  std::string error;
+  ASSERT_TRUE(host::ReadPng((dir_ / "toggled.png").string(), w, h, toggled, error)) << error;
+  ASSERT_TRUE(host::ReadPng((dir_ / "stepped.png").string(), w, h, stepped, error)) << error;
+  ASSERT_TRUE(host::ReadPng((dir_ / "untoggled.png").string(), w, h, untoggled, error)) << error;
+  size_t differ = 0;
+  for (size_t i = 0; i < toggled.size(); ++i) differ += toggled[i] != stepped[i];
+  EXPECT_EQ(differ, 0u) << "pixels that differ";
+  EXPECT_NE(toggled, untoggled) << "the flag moves the chart at all";
 }
 
 // Logging the keys leaves the run as it is: it ends when its keys or its script run out.

@@ -273,7 +273,8 @@ bool Same(const SkyVector& a, const SkyVector& b) {
 }
 
 // The Sun, the Earth and the Moon are recomputed whenever the day value changes, the
-// planets only once it has moved more than 0.1 day from their last recomputation.
+// planets only once it has moved more than 0.1 day from their last recomputation; all of
+// them whenever the precession flag changes.
 TEST(BodiesLayer, RecomputeRule) {
   BodyFixture f;
   const float d0 = 16150.0f;
@@ -281,23 +282,27 @@ TEST(BodiesLayer, RecomputeRule) {
   struct Step {
     double hoursFromStart;
     bool planets, moon;
+    int8_t precessFlag = 1;
   };
   const Step steps[] = {
-      {0, true, true},                      // first chart: everything
-      {0, false, false},                    // same instant: only projected again
-      {1, false, true},                     // 0.042 days
-      {2, false, true},                     // 0.083 days from the planets' last instant
-      {3, true, true},                      // 0.125 days
-      {3, false, false},  {6, true, true},  // three hours on
-      {5.5, false, true},                   // half an hour back: 0.021 days
+      {0, true, true},                          // first chart: everything
+      {0, false, false},                        // same instant: only projected again
+      {1, false, true},                         // 0.042 days
+      {2, false, true},                         // 0.083 days from the planets' last instant
+      {3, true, true},                          // 0.125 days
+      {3, false, false},      {6, true, true},  // three hours on
+      {5.5, false, true},                       // half an hour back: 0.021 days
+      {5.5, true, true, 0},                     // the flag switched off at the same instant
+      {5.5, false, false, 0},                   //
+      {5.5, true, true, 1},                     // and on again
   };
   const SkyVector sentinel{1, 2, 3};
   int n = 0;
   for (const Step& s : steps) {
     const float d = static_cast<float>(d0 + s.hoursFromStart * hour);
     f.bodies.BodyVector[kMars] = f.bodies.BodyVector[kMoon] = f.bodies.BodyVector[kSun] = sentinel;
-    ASSERT_TRUE(
-        DrawBodies(f.Context(), Options(1, 10.0f), f.bodies, f.state, BodyInstant{d, 0.44, 1}));
+    ASSERT_TRUE(DrawBodies(f.Context(), Options(1, 10.0f), f.bodies, f.state,
+                           BodyInstant{d, 0.44, s.precessFlag}));
     EXPECT_EQ(!Same(f.bodies.BodyVector[kMars], sentinel), s.planets) << "step " << n;
     EXPECT_EQ(!Same(f.bodies.BodyVector[kMoon], sentinel), s.moon) << "step " << n;
     EXPECT_EQ(!Same(f.bodies.BodyVector[kSun], sentinel), s.moon) << "step " << n;
@@ -442,6 +447,7 @@ TEST(BodiesLayer, WaxingMoonSeenFromTheSouthIsLitOnTheLeft) {
   // The positions are taken as they are: nothing is due for recomputing.
   f.state.LastMoonDays = days;
   f.state.LastPlanetDays = days;
+  f.state.LastPrecessFlag = 1;
   DrawBodies(f.Context(), Options(1, 10.0f), f.bodies, f.state, BodyInstant{days, 0.0, 1});
   const BodyXY m = f.bodies.BodyScreen[kMoon];
   ASSERT_LT(m.y, kOffChart);

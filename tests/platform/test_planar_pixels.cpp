@@ -3,6 +3,8 @@
 // bytes and leaves the rest to the portable one.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -76,6 +78,40 @@ TEST(PlanarPixels, EveryKernelGivesEachPixelItsColourNumber) {
         ASSERT_EQ(out.back(), 0xEE);
       }
     }
+  }
+}
+
+// CAELORIM_CPU caps the vector code at a level, never above what the processor has, so that
+// the pixel tests run again on every narrower path (tests/CMakeLists.txt).
+TEST(PlanarPixels, CaelorimCpuCapsTheVectorLevel) {
+  using L = VectorLevel;
+  const struct {
+    L processor;
+    const char* cap;
+    L level;
+  } cases[] = {
+      {L::Avx512, "sse2", L::Sse2},     {L::Avx512, "avx2", L::Avx2},
+      {L::Avx512, "avx512", L::Avx512}, {L::Avx2, "avx512", L::Avx2},
+      {L::Sse2, "avx2", L::Sse2},       {L::Avx2, "sse2", L::Sse2},
+      {L::Avx512, nullptr, L::Avx512},  {L::Avx512, "", L::Avx512},
+      {L::Avx2, "AVX1", L::Avx2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CappedVectorLevel(c.processor, c.cap), c.level) << (c.cap ? c.cap : "(unset)");
+  }
+  // This run's own level follows the variable it was started with, and the kernel with it.
+  const L inUse = VectorLevelInUse();
+  EXPECT_EQ(inUse, CappedVectorLevel(ProcessorVectorLevel(), std::getenv("CAELORIM_CPU")));
+  const uint32_t colours[16] = {};
+  const PlanarPixels::Kernel best = PlanarPixels(colours, 16).kernel();
+#if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+  EXPECT_EQ(best, inUse == L::Avx512 ? PlanarPixels::Kernel::Masked256
+                  : inUse == L::Avx2 ? PlanarPixels::Kernel::Plain256
+                                     : PlanarPixels::Kernel::Portable);
+  EXPECT_EQ(PlanarPixels(colours, 16, PlanarPixels::Kernel::Masked256).kernel(), best);
+#endif
+  if (const char* cap = std::getenv("CAELORIM_CPU")) {
+    std::printf("vector level capped by CAELORIM_CPU=%s: kernel %d\n", cap, static_cast<int>(best));
   }
 }
 

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "astro/view.hpp"
 #include "frame/compute_view.hpp"
+#include "platform/host.hpp"
 #include "print/print_canvas.hpp"
 #include "print_fixture.hpp"
 
@@ -168,6 +171,49 @@ TEST(PrintCommand, AKeyDuringThePrintStopsItAndIsThrownAway) {
   Dispatch(*run.p, *run.pc);
   EXPECT_EQ(run.p->settings.LastKey, 'p') << "the key never reached the dispatcher";
   EXPECT_EQ(run.p->flags.RedrawNeeded, 0);
+}
+
+// A host that types a key at its n-th look for one during the print, and keeps what the
+// program tells the user.
+struct StoppingHost : platform::Host {
+  int keyAtPoll = 0;
+  int polls = 0;
+  std::vector<std::string> said;
+  void Poll(platform::Pc& pc, bool) override {
+    if (++polls == keyAtPoll) platform::PushKey(pc, 'x', 0x2D);
+  }
+  void Warn(const std::string& message) override { said.push_back(message); }
+};
+
+// A print cut short by a key says so, naming its port and how much of the chart went out;
+// a whole print says nothing.
+TEST(PrintCommand, APrintStoppedByAKeySaysSoNamingThePort) {
+  const struct {
+    char type;
+    int16_t port;
+    int keyAtPoll;  // 0: no key; the first look comes before the print
+    const char* said;
+  } cases[] = {
+      {'1', 0, 1, "printer LPT1: the print was stopped by a key after 0 of 80 lines"},
+      {'2', 1, 32, "printer LPT2: the print was stopped by a key after 30 of 80 lines"},
+      {'3', 0, 702, "printer LPT1: the print was stopped by a key after 700 of 800 raster rows"},
+      {'3', 0, 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    PrintRun run(platform::CardType::Vga, {"N"});
+    StoppingHost host;
+    host.keyAtPoll = c.keyAtPoll;
+    run.pc->host = &host;
+    run.p->settings.PrintPort = c.port;
+    run.Command(std::string("p") + c.type);
+    if (c.said) {
+      EXPECT_EQ(host.said, std::vector<std::string>{c.said});
+    } else {
+      EXPECT_TRUE(host.said.empty()) << host.said.front();
+    }
+    run.pc->host = nullptr;
+  }
 }
 
 TEST(PrintCommand, ADeadPortIsNotLookedAtAndChangesNothingElse) {

@@ -75,6 +75,25 @@ TEST_F(PrintProgram, KeysAloneLetThePrintFinishBeforeTheClosingEsc) {
   EXPECT_EQ(Bytes(out.end() - 4, out.end()), Of("\x0A\x0D\x1B@"));
 }
 
+// Keys typed ahead reach the program where it looks for its next command, never in the
+// middle of a print, where a key stops it: a batch user may print and go on.
+TEST_F(PrintProgram, TheKeyAfterAPrintWaitsForThePrintToEnd) {
+  Write("print.script", "key p 1 h q\n");
+  for (const std::string input : {"--keys='p 1 q'", "--keys='p 1 h'", "--script=print.script"}) {
+    SCOPED_TRACE(input);
+    fs::remove(dir_ / "out.prn");
+    ASSERT_EQ(Run(input + " --lpt1=out.prn"), 0);
+    const Bytes out = Read("out.prn");
+    ASSERT_EQ(out.size(), 10 + 80 * 486 + 19 * 2 + 2u);
+    EXPECT_EQ(Stderr(), "");
+  }
+  ASSERT_EQ(Run("--keys='p 1 x' --lpt1=chart.pdf"), 0);
+  EXPECT_EQ(Stderr(), "");
+  const Bytes pdf = Read("chart.pdf");
+  ASSERT_GT(pdf.size(), 5u);
+  EXPECT_EQ(std::string(pdf.begin(), pdf.begin() + 5), "%PDF-");
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;
@@ -102,7 +121,8 @@ TEST_F(PrintProgram, AnUnusablePortIsNamedOnceAndTheRunGoesOn) {
 }
 
 // The printer stalls with its pipe full; a SIGTERM then ends the run at once and cleanly,
-// before the port's patience would have run out (which would say so on stderr).
+// before the port's patience would have run out (which would say so), and the print it cut
+// short is named on stderr.
 TEST_F(PrintProgram, ABreakEndsARunWhosePrinterStalls) {
   const fs::path fifo = dir_ / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -122,7 +142,7 @@ TEST_F(PrintProgram, ABreakEndsARunWhosePrinterStalls) {
   ::close(reader);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(Stderr(), "");
+  EXPECT_EQ(Stderr(), "caelorim: printer LPT1: the print was cut short by a break\n");
 }
 
 }  // namespace

@@ -261,6 +261,25 @@ class PageTest(unittest.TestCase):
         self.wait_settled()
         self.assertSameScreen(chart, self.canvas(), "slot 7 after a reload")
 
+    def test_the_key_after_a_print_is_the_next_command(self):
+        # A print looks for a key before each of its 800 raster rows; those looks must not
+        # wait for frames, or the print lasts a minute and the user's next key stops it.
+        self.open_page(args="V", clock="2024-03-20T21:00")
+        self.press("p", "3")
+        whole = 17 + 800 * 81 + 5
+        size = ("const f = '/caelorim/LPT1.PRN';"
+                "return Module.FS.analyzePath(f).exists ? Module.FS.stat(f).size : 0;")
+        deadline = time.monotonic() + 15
+        while self.driver.execute_script(size) < whole and time.monotonic() < deadline:
+            time.sleep(0.1)
+        self.assertEqual(self.driver.execute_script(size), whole, "the laser print is not whole")
+        self.press("7", "0")  # save in slot 7, keeping the chart's own time
+        slot = "return Module.FS.analyzePath('/caelorim/CAELORIM.CF7').exists;"
+        deadline = time.monotonic() + 10
+        while not self.driver.execute_script(slot) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        self.assertTrue(self.driver.execute_script(slot), "the key after the print saved no slot")
+
     def point_at(self, x, y):
         """Puts the browser's pointer over screen pixel (x, y); the pixel the page reads."""
         r = self.driver.execute_script(

@@ -1,6 +1,7 @@
 #include "frame/commands/print.hpp"
 
 #include <cstdint>
+#include <string>
 
 #include "frame/commands/commands.hpp"
 #include "frame/compute_view.hpp"
@@ -9,6 +10,7 @@
 #include "frame/program_entry.hpp"
 #include "frame/screen_lists.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/pc.hpp"
 #include "platform/printer.hpp"
 #include "print/print_canvas.hpp"
 
@@ -52,7 +54,22 @@ void DrawAndPrint(Program& p, platform::Pc& pc, int type) {
       [&pc] { return platform::KeyWaiting(pc); },
       [&pc] { platform::ReadKey(pc); },
   };
-  PrintCanvas(type, p.canvas, p.geometry, p.settings.LineFeeds != 0, link);
+  // A print cut short leaves a part of a chart on the paper: the user is told, since the
+  // screen does not say it and a key typed ahead may have been taken for a stop.
+  const std::string printer = "printer LPT" + std::to_string(port + 1) + ": ";
+  PrintedPart printed;
+  try {
+    printed = PrintCanvas(type, p.canvas, p.geometry, p.settings.LineFeeds != 0, link);
+  } catch (const platform::CtrlBreak&) {
+    platform::WarnUser(pc, printer + "the print was cut short by a break");
+    throw;
+  }
+  if (printed.sent < printed.total) {
+    const char* unit = type == kPrinterLaser ? " raster rows" : " lines";
+    platform::WarnUser(pc, printer + "the print was stopped by a key after " +
+                               std::to_string(printed.sent) + " of " +
+                               std::to_string(printed.total) + unit);
+  }
   // The print is over: the port sends it on now and may try a failed sink afresh next time.
   platform::FlushPrinters(pc);
 

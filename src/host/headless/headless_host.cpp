@@ -66,6 +66,10 @@ void HeadlessHost::Poll(platform::Pc& pc, bool waitForKey) {
   const bool atPassStart = betweenPasses_;
   betweenPasses_ = false;
   if (pc.keyboard.count > 0) return;
+  // The script goes on only where the program looks for its next command or waits for an
+  // answer. A command that merely glances at the keyboard while it works (a print, which a
+  // key stops) sees nothing, so the step after a print's answer waits for the next pass.
+  if (!atPassStart && !waitForKey) return;
   if (player_.idlePasses > 0) {
     if (!waitForKey) return;
     player_.idlePasses = 0;  // a key is waited for: the idle passes end here
@@ -73,9 +77,8 @@ void HeadlessHost::Poll(platform::Pc& pc, bool waitForKey) {
   while (true) {
     const std::optional<ScriptStep> step = NextStep();
     if (!step) {
-      // Out of input: Esc quits and shuts down. A key waited for gets it at once; a command
-      // that only looks for keys while it works sees none and finishes first.
-      if (waitForKey || atPassStart) platform::PushKey(pc, 0x1B, 0x01);
+      // Out of input: Esc quits and shuts down.
+      platform::PushKey(pc, 0x1B, 0x01);
       return;
     }
     if (player_.Play(pc, *step, waitForKey)) return;

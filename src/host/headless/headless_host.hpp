@@ -48,8 +48,8 @@ class HeadlessHost : public Host {
   std::optional<ScriptStep> ahead_;  // a step looked at but not yet taken
   ScriptPlayer player_;
   // Set from the end of one main-loop pass to the program's first look at the keyboard in
-  // the next: only then does running out of input type the closing Esc, so that a command
-  // that watches for a key while it works (a print) is not stopped by it.
+  // the next: only then, or when a key is waited for, does the script go on, so that a
+  // command that watches for a key while it works (a print) is not stopped by the next one.
   bool betweenPasses_ = true;
   bool shotFailed_ = false;
 };

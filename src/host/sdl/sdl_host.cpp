@@ -359,6 +359,8 @@ void SdlHost::PollMouse(platform::Pc& pc) {
 
 void SdlHost::Poll(platform::Pc& pc, bool waitForKey) {
   SDL_Event e;
+  const bool atPassStart = betweenPasses_;
+  betweenPasses_ = false;
   pressHeld_ = false;
   bool any = TakeEvents(pc);
   Present(pc, false);
@@ -368,6 +370,10 @@ void SdlHost::Poll(platform::Pc& pc, bool waitForKey) {
   }
   // A break ends any wait: the keyboard BIOS takes it up as soon as it gets control back.
   if (platform::BreakRequested(pc)) return;
+  // Inside a command nothing is waited for: a print looks for a key before each of its 800
+  // raster rows, and a frame's wait at each made it a minute long, long enough for the
+  // user's next key to stop it and be thrown away.
+  if (!atPassStart && !waitForKey) return;
   // Nothing came in: sleep until an event arrives or it is time for the next frame, so a
   // running program is paced to the display; once the screen has stood still for a while
   // the sleeps grow longer, so an idle program costs next to nothing.

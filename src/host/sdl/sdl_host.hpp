@@ -25,7 +25,11 @@ class SdlHost : public WindowHost {
   // Opens the window; false (with SDL's reason in `error`) when there is no display.
   bool Open(bool fullscreen, bool mouse, std::string& error);
 
+  // Between commands it waits for the next event or frame, pacing the program to the
+  // display; a look for a key from inside a command (a print, between its lines) only takes
+  // what has arrived.
   void Poll(platform::Pc& pc, bool waitForKey) override;
+  void TimeSliceReleased(platform::Pc&) override { betweenPasses_ = true; }
   // The pointer is refreshed every pass: take what has arrived, but never wait here.
   void PollMouse(platform::Pc& pc) override;
   // The system pointer goes where the program put its own, so the two stay together.
@@ -62,7 +66,8 @@ class SdlHost : public WindowHost {
   uint16_t buttons_ = 0;
   bool pressHeld_ = false;
   bool quitting_ = false;
-  uint32_t wakeEvent_ = 0;  // our own event type, only ever sent to end a wait
+  bool betweenPasses_ = true;  // from the end of a pass to the first look for a key after it
+  uint32_t wakeEvent_ = 0;     // our own event type, only ever sent to end a wait
   int shots_ = 0;
   PointerTracker pointer_;
 };

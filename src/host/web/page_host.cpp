@@ -133,6 +133,7 @@ void PageHost::PointerPlaced(platform::Pc& pc, int x, int y) {
 
 void PageHost::TimeSliceReleased(platform::Pc&) {
   buttonHeld_ = false;
+  betweenPasses_ = true;
   if (player_.idlePasses > 0) --player_.idlePasses;
   ++passes_;
   caelorim_pass_ended(static_cast<int>(passes_), next_ >= steps_.size() && player_.idlePasses == 0);
@@ -140,8 +141,11 @@ void PageHost::TimeSliceReleased(platform::Pc&) {
 
 // The steps run as the headless host runs them, so that a chart given by its address is
 // the same chart, pixel for pixel.
-bool PageHost::PollScript(platform::Pc& pc, bool waitForKey) {
+bool PageHost::PollScript(platform::Pc& pc, bool waitForKey, bool atPassStart) {
   if (pc.keyboard.count > 0) return true;
+  // Only a look for the next command or a wait for an answer takes a step: a print's glance
+  // at the keyboard must not take the key after its answer.
+  if (!atPassStart && !waitForKey) return true;
   if (player_.idlePasses > 0) {
     if (!waitForKey) return true;
     player_.idlePasses = 0;
@@ -163,7 +167,10 @@ void PageHost::Poll(platform::Pc& pc, bool waitForKey) {
     platform::MouseSetButtons(pc, 0);
     player_.clickHeld = false;
   }
-  if ((next_ < steps_.size() || player_.idlePasses > 0) && PollScript(pc, waitForKey)) {
+  const bool atPassStart = betweenPasses_;
+  betweenPasses_ = false;
+  if ((next_ < steps_.size() || player_.idlePasses > 0) &&
+      PollScript(pc, waitForKey, atPassStart)) {
     Present(pc, false);
     // Let the page draw and breathe now and then while a long script runs.
     if (passes_ % 8 == 0) emscripten_sleep(0);
@@ -177,6 +184,13 @@ void PageHost::Poll(platform::Pc& pc, bool waitForKey) {
   // A break ends any wait, as in the window: the keyboard BIOS takes it up as soon as it
   // gets control back.
   if (platform::BreakRequested(pc)) return;
+  // Inside a command (a print, before each of its rows) no frame is waited for, or a print
+  // would take a minute; the browser still gets a turn now and then, so that a key or a
+  // break can come in.
+  if (!atPassStart && !waitForKey) {
+    if (++looksInside_ % 32 == 0) emscripten_sleep(0);
+    return;
+  }
   // Nothing came in: give the browser its turn until an event arrives or it is time for the
   // next frame; once the screen has stood still for a while the waits grow longer.
   while (!any || (waitForKey && pc.keyboard.count == 0)) {

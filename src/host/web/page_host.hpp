@@ -31,15 +31,17 @@ class PageHost : public Host {
 
  private:
   // False once the steps are all taken: the page's input takes over.
-  bool PollScript(platform::Pc& pc, bool waitForKey);
+  bool PollScript(platform::Pc& pc, bool waitForKey, bool atPassStart);
   bool TakeEvents(platform::Pc& pc);
   void HandleEvent(platform::Pc& pc, const char* event);
   void Present(platform::Pc& pc, bool force);
 
   std::vector<ScriptStep> steps_;
   size_t next_ = 0;
-  ScriptPlayer player_;      // the steps' state; its pointer is the page's pointer too
-  bool buttonHeld_ = false;  // a press taken this pass; later events wait for the next pass
+  ScriptPlayer player_;        // the steps' state; its pointer is the page's pointer too
+  bool buttonHeld_ = false;    // a press taken this pass; later events wait for the next pass
+  bool betweenPasses_ = true;  // from the end of a pass to the first look for a key after it
+  unsigned looksInside_ = 0;   // looks for a key from inside a command
   long passes_ = 0;
 
   ShownScreen shownScreen_;
