@@ -182,6 +182,7 @@ struct StoppingHost : platform::Host {
   void Poll(platform::Pc& pc, bool) override {
     if (++polls == keyAtPoll) platform::PushKey(pc, 'x', 0x2D);
   }
+  void PollMouse(platform::Pc&) override {}
   void Warn(const std::string& message) override { said.push_back(message); }
 };
 
@@ -191,12 +192,12 @@ TEST(PrintCommand, APrintStoppedByAKeySaysSoNamingThePort) {
   const struct {
     char type;
     int16_t port;
-    int keyAtPoll;  // 0: no key; the first look comes before the print
+    int keyAtPoll;  // 0: no key
     const char* said;
   } cases[] = {
       {'1', 0, 1, "printer LPT1: the print was stopped by a key after 0 of 80 lines"},
-      {'2', 1, 32, "printer LPT2: the print was stopped by a key after 30 of 80 lines"},
-      {'3', 0, 702, "printer LPT1: the print was stopped by a key after 700 of 800 raster rows"},
+      {'2', 1, 31, "printer LPT2: the print was stopped by a key after 30 of 80 lines"},
+      {'3', 0, 701, "printer LPT1: the print was stopped by a key after 700 of 800 raster rows"},
       {'3', 0, 0, nullptr},
   };
   for (const auto& c : cases) {
