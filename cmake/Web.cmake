@@ -6,6 +6,10 @@ file(MAKE_DIRECTORY "${CAELORIM_WEB_DIR}")
 
 add_executable(caelorim_web src/host/web/page_main.cpp src/host/web/page_host.cpp)
 target_link_libraries(caelorim_web PRIVATE caelorim_core)
+# WebAssembly SIMD, with emscripten's SSE2 headers mapped onto it: the same vector paths as
+# the native build's SSE2 ones (the 256- and 512-bit ones have no 128-bit wasm form).
+target_compile_options(caelorim_core PUBLIC -msimd128 -msse2)
+target_link_options(caelorim_core PUBLIC -msimd128)
 set_target_properties(caelorim_web PROPERTIES OUTPUT_NAME caelorim SUFFIX ".js"
                                               RUNTIME_OUTPUT_DIRECTORY "${CAELORIM_WEB_DIR}")
 
