@@ -31,8 +31,9 @@ namespace caelorim::host {
 
 namespace {
 
-constexpr double kFrameMs = 16;   // draw at most this often
-constexpr int kIdleWaitMs = 100;  // the longest wait once nothing has changed for a while
+constexpr double kFrameMs = 16;     // draw at most this often
+constexpr int kIdleWaitMs = 100;    // the longest wait once nothing has changed for a while
+constexpr double kBusyTurnMs = 50;  // how long a busy command runs before the browser's turn
 
 std::vector<std::string_view> Words(std::string_view s, size_t count) {
   std::vector<std::string_view> out;
@@ -133,6 +134,7 @@ void PageHost::PointerPlaced(platform::Pc& pc, int x, int y) {
 
 void PageHost::TimeSliceReleased(platform::Pc&) {
   buttonHeld_ = false;
+  lookedThisPass_ = false;
   if (player_.idlePasses > 0) --player_.idlePasses;
   ++passes_;
   caelorim_pass_ended(static_cast<int>(passes_), next_ >= steps_.size() && player_.idlePasses == 0);
@@ -158,7 +160,20 @@ void PageHost::PollMouse(platform::Pc& pc) {
   TakeEvents(pc);
 }
 
+void PageHost::GiveTurnWhileBusy() {
+  const double now = emscripten_get_now();
+  if (now - lastTurnMs_ < kBusyTurnMs) return;
+  emscripten_sleep(0);
+  lastTurnMs_ = emscripten_get_now();
+}
+
 void PageHost::Poll(platform::Pc& pc, bool waitForKey) {
+  // A pass looks once for its next command; a later look that does not wait comes from a
+  // command at work watching for a key that stops it (a print looks once a row). Pacing
+  // such a look to the display's frames made a print wait a frame a row: seconds for a
+  // dot-matrix print, more than a minute for a laser page.
+  const bool commandAtWork = lookedThisPass_ && !waitForKey;
+  lookedThisPass_ = true;
   if (player_.clickHeld) {
     platform::MouseSetButtons(pc, 0);
     player_.clickHeld = false;
@@ -177,6 +192,10 @@ void PageHost::Poll(platform::Pc& pc, bool waitForKey) {
   // A break ends any wait, as in the window: the keyboard BIOS takes it up as soon as it
   // gets control back.
   if (platform::BreakRequested(pc)) return;
+  if (commandAtWork) {
+    GiveTurnWhileBusy();
+    return;
+  }
   // Nothing came in: give the browser its turn until an event arrives or it is time for the
   // next frame; once the screen has stood still for a while the waits grow longer.
   while (!any || (waitForKey && pc.keyboard.count == 0)) {
