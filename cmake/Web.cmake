@@ -4,7 +4,8 @@
 set(CAELORIM_WEB_DIR "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the web page is assembled")
 file(MAKE_DIRECTORY "${CAELORIM_WEB_DIR}")
 
-add_executable(caelorim_web src/host/web/page_main.cpp src/host/web/page_host.cpp)
+add_executable(caelorim_web src/host/web/page_main.cpp src/host/web/page_host.cpp
+                            src/host/web/page_printer.cpp)
 target_link_libraries(caelorim_web PRIVATE caelorim_core)
 # WebAssembly SIMD, with emscripten's SSE2 headers mapped onto it: the same vector paths as
 # the native build's SSE2 ones (the 256- and 512-bit ones have no 128-bit wasm form).
@@ -28,6 +29,6 @@ target_link_options(caelorim_web PRIVATE
   "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','callMain']"
   ${web_data_args})
 
-foreach(f index.html page.js page.css)
+foreach(f index.html page.js page.css address.js storage.js)
   configure_file("${CMAKE_SOURCE_DIR}/src/host/web/${f}" "${CAELORIM_WEB_DIR}/${f}" COPYONLY)
 endforeach()
