@@ -29,6 +29,27 @@ target_link_options(caelorim_web PRIVATE
   "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','callMain']"
   ${web_data_args})
 
-foreach(f index.html page.js page.css address.js storage.js)
+foreach(f index.html page.js page.css address.js storage.js manifest.webmanifest)
   configure_file("${CMAKE_SOURCE_DIR}/src/host/web/${f}" "${CAELORIM_WEB_DIR}/${f}" COPYONLY)
 endforeach()
+
+# The installed page's icons are the program's own, drawn by a native build (caelorim_icons);
+# scripts/web builds them first.
+set(CAELORIM_WEB_ICON_DIR "${CMAKE_SOURCE_DIR}/build/asan/icons" CACHE PATH
+    "A native build's icons folder (its caelorim_icons target)")
+foreach(size 64 256)
+  set(icon "${CAELORIM_WEB_ICON_DIR}/caelorim-${size}.png")
+  if(NOT EXISTS "${icon}")
+    message(FATAL_ERROR "No ${icon}: build a native build's caelorim_icons first (scripts/web does)")
+  endif()
+  configure_file("${icon}" "${CAELORIM_WEB_DIR}/icon-${size}.png" COPYONLY)
+endforeach()
+
+# The service worker lists every file of the page, so it is written after all of them.
+add_custom_target(caelorim_web_worker ALL
+  COMMAND ${CMAKE_COMMAND} "-DWEB_DIR=${CAELORIM_WEB_DIR}"
+          "-DTEMPLATE=${CMAKE_SOURCE_DIR}/src/host/web/sw.js.in"
+          -P "${CMAKE_SOURCE_DIR}/cmake/WebWorker.cmake"
+  DEPENDS caelorim_web
+  COMMENT "The page's service worker and its file list"
+  VERBATIM)

@@ -21,6 +21,7 @@ import threading
 import time
 import unittest
 import urllib.parse
+import urllib.request
 import zlib
 
 from selenium import webdriver
@@ -88,6 +89,15 @@ def decode_png(data):
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
+
+
+class UncachedHandler(QuietHandler):
+    """Nothing it serves may come from the browser's own cache: a page that loads without
+    the server has kept its files itself."""
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
 
 
 def serve(folder, handler=QuietHandler):
@@ -468,6 +478,37 @@ class BlockedStorageTest(PagePlay, unittest.TestCase):
         self.assertIn("will not be kept", note.text)
 
 
+class OfflineTest(PagePlay, unittest.TestCase):
+    """The page after one visit, with its server gone."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.service, cls.driver = start_browser(cls)
+
+    def test_a_reload_without_the_server_shows_the_chart(self):
+        server = serve(WEB_DIR, UncachedHandler)
+        self.addCleanup(server.server_close)
+        base = "http://127.0.0.1:%d/" % server.server_address[1]
+        address = base + "?args=V&clock=2024-03-20T21:00"
+        self.driver.get(address)
+        self.wait_settled()
+        chart = self.canvas()
+        kept = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "navigator.serviceWorker.ready"
+            "  .then(() => caches.keys()).then((names) => caches.open(names[0]))"
+            "  .then((cache) => cache.keys()).then((requests) => done(requests.map((r) => r.url)));")
+        for name in ("caelorim.wasm", "caelorim.data", "manifest.webmanifest", "icon-256.png"):
+            self.assertIn(base + name, kept)
+        server.shutdown()
+        server.server_close()
+        with self.assertRaises(OSError):
+            urllib.request.urlopen(base, timeout=5)
+        self.driver.refresh()
+        self.wait_settled()
+        self.assertSameScreen( chart, self.canvas(), "the chart without the server")
+
+
 def stop_on_term(*_):
     raise KeyboardInterrupt("terminated")
 
@@ -479,5 +520,5 @@ if __name__ == "__main__":
     try:
         unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
     finally:
-        for test_class in (PageTest, BlockedStorageTest):
+        for test_class in (PageTest, BlockedStorageTest, OfflineTest):
             test_class.doClassCleanups()

@@ -16,6 +16,8 @@
   };
   window.caelorimState = state;
 
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+
   const start = CaelorimAddress.read(location.href, location.search);
   if (start.error) {
     // The program is not loaded at all.
