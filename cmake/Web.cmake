@@ -8,9 +8,13 @@ add_executable(caelorim_web src/host/web/page_main.cpp src/host/web/page_host.cp
                             src/host/web/page_printer.cpp)
 target_link_libraries(caelorim_web PRIVATE caelorim_core)
 # WebAssembly SIMD, with emscripten's SSE2 headers mapped onto it: the same vector paths as
-# the native build's SSE2 ones (the 256- and 512-bit ones have no 128-bit wasm form).
-target_compile_options(caelorim_core PUBLIC -msimd128 -msse2)
-target_link_options(caelorim_core PUBLIC -msimd128)
+# the native build's SSE2 ones (the 256- and 512-bit ones have no 128-bit wasm form). A
+# browser without wasm SIMD cannot load such a page; OFF builds the one-lane paths only.
+option(CAELORIM_WEB_SIMD "Build the page with WebAssembly SIMD" ON)
+if(CAELORIM_WEB_SIMD)
+  target_compile_options(caelorim_core PUBLIC -msimd128 -msse2)
+  target_link_options(caelorim_core PUBLIC -msimd128)
+endif()
 set_target_properties(caelorim_web PROPERTIES OUTPUT_NAME caelorim SUFFIX ".js"
                                               RUNTIME_OUTPUT_DIRECTORY "${CAELORIM_WEB_DIR}")
 
@@ -26,6 +30,10 @@ endforeach()
 target_link_options(caelorim_web PRIVATE
   -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0 -lidbfs.js
+  # Allocating and throwing never wait for the browser; left in, the new-handler's indirect
+  # call marks every function that allocates as one that may, and the hot drawing loops
+  # (the Milky Way's fill among them) paid for the unwinding checks.
+  "SHELL:-sASYNCIFY_REMOVE=['operator new*','std::__2::__throw_*']"
   "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','callMain']"
   ${web_data_args})
 
