@@ -16,8 +16,6 @@
   };
   window.caelorimState = state;
 
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
-
   const start = CaelorimAddress.read(location.href, location.search);
   if (start.error) {
     // The program is not loaded at all.
@@ -25,6 +23,8 @@
     status.textContent = start.error;
     return;
   }
+  // The page's files are kept for the next visit, which may have no server (sw.js).
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 
   function shiftFlags(e) {
     let f = 0;
@@ -182,8 +182,8 @@
       if (!state.scriptDone) state.stepPassMs.push(performance.now());
       if (scriptDone && !state.scriptDone) state.scriptDoneMs = performance.now();
       state.passes = passes;
+      if (scriptDone !== state.scriptDone) ownButton.disabled = !scriptDone;
       state.scriptDone = scriptDone;
-      ownButton.disabled = !scriptDone;
       saveFiles(false);
     },
     caelorimPrinted: printed,
