@@ -479,7 +479,7 @@ class BlockedStorageTest(PagePlay, unittest.TestCase):
 
 
 class OfflineTest(PagePlay, unittest.TestCase):
-    """The page after one visit, with its server gone."""
+    """The page after one visit, with its server gone, and as an app to install."""
 
     @classmethod
     def setUpClass(cls):
@@ -500,6 +500,9 @@ class OfflineTest(PagePlay, unittest.TestCase):
             "  .then((cache) => cache.keys()).then((requests) => done(requests.map((r) => r.url)));")
         for name in ("caelorim.wasm", "caelorim.data", "manifest.webmanifest", "icon-256.png"):
             self.assertIn(base + name, kept)
+        # The browser's own verdict on the manifest, its icon and the worker.
+        self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
+                         {"installabilityErrors": []})
         server.shutdown()
         server.server_close()
         with self.assertRaises(OSError):
