@@ -511,6 +511,46 @@ class OfflineTest(PagePlay, unittest.TestCase):
         self.wait_settled()
         self.assertSameScreen( chart, self.canvas(), "the chart without the server")
 
+    def test_a_newer_build_is_offered_and_replaces_the_old_cache(self):
+        site = tempfile.mkdtemp(prefix="caelorim-site-")
+        self.addCleanup(shutil.rmtree, site, ignore_errors=True)
+        shutil.copytree(WEB_DIR, site, dirs_exist_ok=True)
+        server = serve(site, UncachedHandler)
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        address = "http://127.0.0.1:%d/?args=V&clock=2024-03-20T21:00" % server.server_address[1]
+        cache_names = ("const done = arguments[arguments.length - 1];"
+                       "navigator.serviceWorker.ready.then(() => caches.keys()).then(done);")
+        self.driver.get(address)
+        self.wait_settled()
+        (old,) = self.driver.execute_async_script(cache_names)
+        self.assertFalse(self.driver.find_element("id", "newer").is_displayed())
+
+        # The next build: its worker's version differs.
+        with open(os.path.join(site, "sw.js")) as f:
+            worker = f.read()
+        with open(os.path.join(site, "sw.js"), "w") as f:
+            f.write(worker.replace(old, "caelorim-next"))
+        self.driver.refresh()
+        self.wait_settled()
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline and not self.driver.find_element("id", "newer").is_displayed():
+            time.sleep(0.1)
+        self.assertTrue(self.driver.find_element("id", "newer").is_displayed(), "no newer build offered")
+        self.driver.find_element("id", "reload").click()
+        deadline = time.monotonic() + 30
+        names = None
+        while time.monotonic() < deadline:
+            try:
+                names = self.driver.execute_async_script(cache_names)
+                if names == ["caelorim-next"]:
+                    break
+            except Exception:  # the page is reloading
+                pass
+            time.sleep(0.2)
+        self.assertEqual(names, ["caelorim-next"], "the old cache is still there")
+        self.wait_settled()
+
 
 def stop_on_term(*_):
     raise KeyboardInterrupt("terminated")

@@ -23,8 +23,30 @@
     status.textContent = start.error;
     return;
   }
-  // The page's files are kept for the next visit, which may have no server (sw.js).
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  // The page's files are kept for the next visit, which may have no server (sw.js). A newer
+  // build found meanwhile waits for the visitor's reload.
+  if ('serviceWorker' in navigator) {
+    const workers = navigator.serviceWorker;
+    const kept = workers.controller !== null;
+    let asked = false;
+    const offer = (worker) => {
+      document.getElementById('newer').hidden = false;
+      document.getElementById('reload').onclick = () => {
+        asked = true;
+        worker.postMessage('take-over');
+      };
+    };
+    workers.register('sw.js').then((registration) => {
+      if (registration.waiting && kept) offer(registration.waiting);
+      registration.addEventListener('updatefound', () => {
+        const worker = registration.installing;
+        worker.addEventListener('statechange', () => {
+          if (worker.state === 'installed' && kept) offer(worker);
+        });
+      });
+    }).catch(() => {});
+    workers.addEventListener('controllerchange', () => { if (asked) location.reload(); });
+  }
 
   function shiftFlags(e) {
     let f = 0;
