@@ -56,6 +56,10 @@ int ToInt(std::string_view s) {
 void PageHost::Present(platform::Pc& pc, bool force) {
   const double now = emscripten_get_now();
   if (!force && (!shownScreen_.Written(pc) || now - lastPresentMs_ < kFrameMs)) return;
+  // The screen is looked at once a frame also when it shows nothing new: the pointer and the
+  // read-out write the same bytes every pass, and comparing the whole video memory at every
+  // pass until something changed cost more than the pass itself.
+  lastPresentMs_ = now;
   if (!shownScreen_.Take(pc) && !force) return;
   idlePolls_ = 0;
   const platform::Image image = platform::ScanOut(pc);
@@ -69,7 +73,6 @@ void PageHost::Present(platform::Pc& pc, bool force) {
   }
   caelorim_show(frame_.data(), image.width, image.height);
   shown_ = ScreenSize{image.width, image.height};
-  lastPresentMs_ = now;
 }
 
 void PageHost::HandleEvent(platform::Pc& pc, const char* event) {
