@@ -1,7 +1,7 @@
 #include "render/canvas.hpp"
 
 #include <cstring>
-#if defined(__x86_64__)
+#if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -103,7 +103,7 @@ void ClearWindowPlane(Canvas& c, int plane, const ScreenGeometry& g) {
   uint8_t* row = c.bytes + kPlaneStride * g.WindowOrigin;
   for (int y = 0; y < g.WindowHeight; ++y, row += kInterleavedRowBytes) {
     int i = 0;
-#if defined(__x86_64__)
+#if defined(__SSE2__)
     const __m128i keep4 = _mm_set1_epi32(static_cast<int>(keep));
     for (; i + 16 <= rowLength; i += 16) {
       auto* at = reinterpret_cast<__m128i*>(row + i);
@@ -178,7 +178,7 @@ void CopyPlanesRows(const Canvas& c, int origin, int width, int rows, uint8_t* c
   const uint8_t* row = c.bytes + kPlaneStride * origin;
   for (int y = 0; y < rows; ++y, row += kInterleavedRowBytes) {
     int b = 0;
-#if defined(__x86_64__)
+#if defined(__SSE2__)
     // Sixteen groups of four at a time, turned into sixteen bytes of each slot by three
     // rounds of byte interleaving and one of halves.
     for (; b + 16 <= width; b += 16) {

@@ -4,8 +4,12 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#if defined(__x86_64__)
+// The packed row word is a 64-bit move out of the vector: x86-64 and wasm have one.
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__wasm__))
+#define CAELORIM_FILL_VECTORS 1
 #include <emmintrin.h>
+#else
+#define CAELORIM_FILL_VECTORS 0
 #endif
 #include <vector>
 
@@ -22,7 +26,7 @@ struct FillPlanes {
   uint8_t* fill;
   const uint8_t* bound;
   const uint8_t* groups;  // the canvas's bytes: the groups of four, offset 0 first
-#if defined(__x86_64__)
+#if CAELORIM_FILL_VECTORS
   __m128i toFill, toBound;  // the shifts that bring each plane's byte of a group low
 #endif
 
@@ -30,7 +34,7 @@ struct FillPlanes {
       : fill(c.Plane(fillPlane)),
         bound(c.Plane(boundPlane)),
         groups(c.bytes)
-#if defined(__x86_64__)
+#if CAELORIM_FILL_VECTORS
         ,
         toFill(_mm_cvtsi32_si128(8 * c.slot[fillPlane])),
         toBound(_mm_cvtsi32_si128(8 * c.slot[boundPlane]))
@@ -51,7 +55,7 @@ struct FillPlanes {
   // bytes within the row. Rows are searched a word at a time: the Milky Way's regions span
   // most of the canvas.
   uint64_t Closed64(int offset) const {
-#if defined(__x86_64__)
+#if CAELORIM_FILL_VECTORS
     // The eight groups' words: each shifted so that its fill byte and its bound byte land
     // low, ORed, and the low bytes packed into eight bytes, offset order.
     const uint8_t* at = groups + kPlaneStride * offset;

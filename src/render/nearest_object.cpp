@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#if defined(__x86_64__)
+#if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -32,7 +32,7 @@ bool DrawnAtPointer(const SkyVector& object, const PointingState& pointed,
 
 namespace {
 
-#if defined(__x86_64__)
+#if defined(__SSE2__)
 // Whether any of the eight stars from `stars` on may be near the pointed direction: their
 // direction tests, eight at a time. The records are three words each, so the three loads
 // hold 24 words; each is multiplied by the pointed vector's word for its axis, and the
@@ -73,7 +73,7 @@ int NearestStar(const PointingState& pointed, bool pointerOnDot, int starCount,
   if (!pointerOnDot) return 0;
   const int n = std::min(starCount, kBuiltInStars);
   int rank = 0;
-#if defined(__x86_64__)
+#if defined(__SSE2__)
   // The pointer lies near few stars: eight at a time, only a group with a star near its
   // direction is looked at star by star.
   for (; rank + 8 <= n; rank += 8) {

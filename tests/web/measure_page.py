@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Figures for docs/PERFORMANCE.md: the page's size, its load to the first chart, the tab's
-idle CPU and the time of a redraw in the browser against the native program.
+"""Figures for docs/PERFORMANCE.md: the page's size, its load to the first chart on a first
+visit and from its own cache, the time from the key that starts a print to the offered
+download for each printer, the tab's idle CPU and the time of a redraw in the browser
+against the native program.
 
 Usage: measure_page.py WEB_DIR NATIVE_PROGRAM   (an optimised native program, for a fair race)
 """
@@ -12,6 +14,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 
 import test_page
 
@@ -66,13 +69,44 @@ def browser_cpu_seconds(session):
 class Measure(test_page.PageTest):
     def test_measure(self):
         sizes(test_page.WEB_DIR)
-        loads = []
+        firsts, cached, sent_first, sent_cached = [], [], [], []
+        transfer = ("return performance.getEntriesByType('navigation').concat("
+                    "performance.getEntriesByType('resource')).reduce((n, e) => n + e.transferSize, 0)")
         for _ in range(5):
-            self.driver.execute_script("indexedDB.deleteDatabase('/caelorim')")
-            self.open_page(args="V", clock=CLOCK)
-            loads.append(self.state()["firstChartMs"])
-        print("load to first chart: median %.0f ms (of %s)" % (statistics.median(loads),
-                                                           ", ".join("%.0f" % l for l in loads)))
+            # A site of its own (a fresh port) is a first visit: nothing kept yet.
+            server = test_page.serve(test_page.WEB_DIR)
+            try:
+                self.driver.get("http://127.0.0.1:%d/?args=V&clock=%s" % (server.server_address[1], CLOCK))
+                self.wait_settled()
+                firsts.append(self.state()["firstChartMs"])
+                sent_first.append(self.driver.execute_script(transfer))
+                self.driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1];"
+                    "navigator.serviceWorker.ready.then(() => done(true));")
+                self.driver.refresh()
+                self.wait_settled()
+                cached.append(self.state()["firstChartMs"])
+                sent_cached.append(self.driver.execute_script(transfer))
+            finally:
+                server.shutdown()
+                server.server_close()
+        for what, loads, sent in (("first visit", firsts, sent_first), ("from the cache", cached, sent_cached)):
+            print("load to first chart, %s: median %.0f ms (of %s), %d bytes over the network"
+                  % (what, statistics.median(loads), ", ".join("%.0f" % l for l in loads), statistics.median(sent)))
+
+        for printer, name in (("1", "9-pin"), ("2", "24-pin"), ("3", "laser")):
+            took = []
+            for _ in range(3):
+                self.open_page(args="V", clock=CLOCK)
+                count = len(self.state()["prints"])
+                self.press("p")
+                time.sleep(0.5)
+                self.press(printer)
+                s = self.wait_for("the print offered", lambda s: len(s["prints"]) > count, timeout=300)
+                took.append(s["prints"][-1]["ms"] - s["keyMs"])
+            native_ms = (native_seconds(test_page.NATIVE, "p " + printer) - native_seconds(test_page.NATIVE, "")) * 1000
+            print("print, %s: printer key to offered download median %.0f ms (of %s); native %.0f ms CPU"
+                  % (name, statistics.median(took), ", ".join("%.0f" % t for t in took), native_ms))
 
         self.driver.execute_cdp_cmd("Performance.enable", {})
 
@@ -90,17 +124,35 @@ class Measure(test_page.PageTest):
               % (idle * 100, cpu * 100))
 
         keys = " ".join(["w", "e"] * (TURNS // 2))
-        runs = []
-        for _ in range(3):
-            self.open_page(args="V", clock=CLOCK, keys=keys)
-            times = self.state()["stepPassMs"]
-            # Every eighth pass of a long script gives the browser its turn; the median pass
-            # is one without that wait.
-            runs.append(statistics.median(b - a for a, b in zip(times, times[1:])))
+        # A cross-origin isolated page reads its clock to 5 us instead of 100 us.
+        server = test_page.serve(test_page.WEB_DIR, IsolatedHandler)
+        try:
+            runs = []
+            for _ in range(3):
+                self.driver.get("http://127.0.0.1:%d/?args=V&clock=%s&keys=%s"
+                                % (server.server_address[1], CLOCK, urllib.parse.quote(keys)))
+                self.wait_settled()
+                self.assertTrue(self.driver.execute_script("return crossOriginIsolated"))
+                times = self.state()["stepPassMs"]
+                # Every eighth pass of a long script gives the browser its turn; the median
+                # pass is one without that wait.
+                runs.append(statistics.median(b - a for a, b in zip(times, times[1:])))
+        finally:
+            server.shutdown()
+            server.server_close()
         page_ms = min(runs)
         native_ms = (native_seconds(test_page.NATIVE, keys) - native_seconds(test_page.NATIVE, "")) * 1000 / TURNS
-        print("redraw (a turn of the view, the whole chart): page %.2f ms a pass (median of %d), native %.2f ms "
-              "CPU a pass, ratio %.1f" % (page_ms, TURNS, native_ms, page_ms / native_ms))
+        print("redraw (a turn of the view, the whole chart): page %.3f ms a pass (median of %d; runs %s), "
+              "native %.3f ms CPU a pass, ratio %.2f"
+              % (page_ms, TURNS, ", ".join("%.3f" % r for r in runs), native_ms, page_ms / native_ms))
+
+
+class IsolatedHandler(test_page.QuietHandler):
+    def end_headers(self):
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        super().end_headers()
+
 
 if __name__ == "__main__":
     test_page.WEB_DIR, test_page.NATIVE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])

@@ -21,6 +21,7 @@ import threading
 import time
 import unittest
 import urllib.parse
+import urllib.request
 import zlib
 
 from selenium import webdriver
@@ -90,12 +91,74 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def serve(folder):
+class UncachedHandler(QuietHandler):
+    """Nothing it serves may come from the browser's own cache: a page that loads without
+    the server has kept its files itself."""
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+
+def serve(folder, handler=QuietHandler):
     """A web server for the folder on 127.0.0.1, on a port the system picks free."""
     server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(QuietHandler, directory=folder))
+        ("127.0.0.1", 0), functools.partial(handler, directory=folder))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
+
+
+def start_browser(test_class, prefs=None):
+    """Headless Chromium with a fresh profile of its own, ended with the class."""
+    profile = tempfile.mkdtemp(prefix="caelorim-chromium-")
+    test_class.addClassCleanup(shutil.rmtree, profile, ignore_errors=True)
+    options = Options()
+    options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
+    for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                "--user-data-dir=" + profile, "--window-size=1100,900",
+                "--no-first-run", "--disable-extensions",
+                # A page left is unloaded, as a closed tab is, not kept frozen with its
+                # storage open.
+                "--disable-features=BackForwardCache"):
+        options.add_argument(arg)
+    if prefs:
+        options.add_experimental_option("prefs", prefs)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver",
+                      popen_kw={"start_new_session": True})
+    test_class.addClassCleanup(end_session, service)
+    driver = webdriver.Chrome(service=service, options=options)
+    test_class.addClassCleanup(driver.quit)
+    driver.set_script_timeout(60)
+    return service, driver
+
+
+# The browser's own record of the page's stored folder: each file's path and its bytes.
+STORED_FILES = """
+const done = arguments[arguments.length - 1];
+const open = indexedDB.open('/caelorim');
+open.onerror = () => done(null);
+open.onsuccess = () => {
+  const db = open.result;
+  const files = {};
+  if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); done(files); return; }
+  const cursor = db.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+  cursor.onsuccess = () => {
+    const c = cursor.result;
+    if (!c) { db.close(); done(files); return; }
+    try {
+      if (c.value.contents) {
+        let text = '';
+        for (const b of new Uint8Array(c.value.contents)) text += String.fromCharCode(b);
+        files[c.key] = btoa(text);
+      }
+    } catch (e) {
+      files[c.key] = 'unreadable: ' + e + ' ' + Object.prototype.toString.call(c.value.contents);
+    }
+    c.continue();
+  };
+};
+"""
 
 
 def end_session(service):
@@ -119,36 +182,8 @@ def run_native(args, clock, keys, folder, extra=()):
                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 
 
-class PageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        # Each thing started is ended by a cleanup registered as it starts, so that a failure
-        # half-way through the start leaves no server or browser behind.
-        cls.server = serve(WEB_DIR)
-        cls.addClassCleanup(cls.server.server_close)
-        cls.addClassCleanup(cls.server.shutdown)
-        cls.base = "http://127.0.0.1:%d/" % cls.server.server_address[1]
-        cls.profile = tempfile.mkdtemp(prefix="caelorim-chromium-")
-        cls.addClassCleanup(shutil.rmtree, cls.profile, ignore_errors=True)
-        options = Options()
-        options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
-        for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                    "--user-data-dir=" + cls.profile, "--window-size=1100,900",
-                    "--no-first-run", "--disable-extensions"):
-            options.add_argument(arg)
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        cls.service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver",
-                              popen_kw={"start_new_session": True})
-        cls.addClassCleanup(end_session, cls.service)
-        cls.driver = webdriver.Chrome(service=cls.service, options=options)
-        cls.addClassCleanup(cls.driver.quit)
-        cls.driver.set_script_timeout(60)
-
-    def setUp(self):
-        self.folder = tempfile.mkdtemp(prefix="caelorim-web-test-")
-
-    def tearDown(self):
-        shutil.rmtree(self.folder, ignore_errors=True)
+class PagePlay:
+    """Playing the page in the class's browser (self.driver)."""
 
     # -- the page ---------------------------------------------------------------------------
 
@@ -202,6 +237,24 @@ class PageTest(unittest.TestCase):
             self.fail("%s: %d pixel values differ, the first at (%d, %d)"
                       % (what, len(diff), first % width, first // width))
 
+
+class PageTest(PagePlay, unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        # Each thing started is ended by a cleanup registered as it starts, so that a failure
+        # half-way through the start leaves no server or browser behind.
+        cls.server = serve(WEB_DIR)
+        cls.addClassCleanup(cls.server.server_close)
+        cls.addClassCleanup(cls.server.shutdown)
+        cls.base = "http://127.0.0.1:%d/" % cls.server.server_address[1]
+        cls.service, cls.driver = start_browser(cls)
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="caelorim-web-test-")
+
+    def tearDown(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
     # -- the tests --------------------------------------------------------------------------
 
     def test_chart_from_the_address_is_the_native_chart(self):
@@ -248,8 +301,10 @@ class PageTest(unittest.TestCase):
 
     def test_a_saved_slot_is_there_after_a_reload(self):
         clock = "2024-03-20T21:00"
+        # A chart from a link, kept by the visitor in the own storage.
         self.open_page(args="V", clock=clock, keys="z z w")
         chart = self.canvas()
+        self.driver.find_element("id", "own").click()
         saved = self.state()["saved"]
         self.press("7", "0")  # save in slot 7, keeping the chart's own time
         self.wait_for("its files saved", lambda s: s["saved"] > saved)
@@ -333,6 +388,188 @@ class PageTest(unittest.TestCase):
                 s = self.wait_for("its end", lambda s: s["ended"] is not None, timeout=5)
                 self.assertEqual(s["ended"], "", "it did not end as it does on a break")
 
+    # -- links, refusals, storage, prints -----------------------------------------------------
+
+    def stored_files(self):
+        """The stored folder as the browser keeps it, read from a page of the same site that
+        is not the program."""
+        self.driver.get(self.base + "page.css")
+        files = self.driver.execute_async_script(STORED_FILES)
+        self.assertIsNotNone(files, "the browser's storage could not be read")
+        return files
+
+    def visible(self, element_id):
+        return self.driver.execute_script(
+            "const e = document.getElementById(arguments[0]); return !!e && !e.hidden;", element_id)
+
+    def test_a_link_keeps_its_steps_out_of_the_visitors_storage(self):
+        clock = "2024-03-20T21:00"
+        self.open_page(args="V", clock=clock)
+        saved = self.state()["saved"]
+        self.press("3", "0")  # the visitor's own slot 3
+        self.wait_for("its files saved", lambda s: s["saved"] > saved)
+        before = self.stored_files()
+        self.assertIn("/caelorim/CAELORIM.CF3", before)
+
+        # A link that saves slots 0 and 3, prints and records its keys.
+        link = dict(args="V", clock=clock, keys="w w 0 0 3 0 p 1", keylog="")
+        self.open_page(**link)
+        time.sleep(1.5)  # the page looks for changed files every second
+        self.assertEqual(self.stored_files(), before, "the link's steps reached the storage")
+
+        # The page says so, and the visitor may go on with the own storage: the link's saves
+        # stay out of it, the visitor's own keys save again.
+        self.open_page(**link)
+        self.assertEqual(self.state()["storage"], "guest")
+        self.assertTrue(self.visible("guest"), "the page does not say the chart came from a link")
+        self.assertEqual(len(self.state()["prints"]), 1, "the link's print is not offered")
+        self.driver.find_element("id", "own").click()
+        self.assertEqual(self.state()["storage"], "own")
+        self.assertFalse(self.visible("guest"))
+        saved = self.state()["saved"]
+        self.press("4", "0")
+        self.wait_for("its files saved", lambda s: s["saved"] > saved)
+        after = self.stored_files()
+        self.assertIn("/caelorim/CAELORIM.CF4", after)
+        del after["/caelorim/CAELORIM.CF4"]
+        self.assertEqual(after, before, "more than the visitor's own save reached the storage")
+
+    def test_refused_addresses_start_nothing(self):
+        refused = (
+            ("args", dict(args="V --lpt1=CAELORIM.CF5", keys="p 3"), "--lpt1=CAELORIM.CF5"),
+            ("args", dict(args="V --key-log=/caelorim/CAELORIM.CF1"), "--key-log"),
+            ("args", dict(args="VGA"), "VGA"),
+            ("length", dict(args="V " * 40000), "65,536"),
+        )
+        for what, params, said in refused:
+            with self.subTest(what=what, said=said):
+                self.driver.get(self.base + "?" + urllib.parse.urlencode(params, quote_via=urllib.parse.quote))
+                s = self.wait_for("its refusal", lambda s: s["refused"] is not None, timeout=10)
+                self.assertIn(said, s["refused"])
+                status = self.driver.find_element("id", "status").text
+                self.assertEqual(status, s["refused"])
+                self.assertNotIn("\n", status)
+                time.sleep(0.5)
+                loaded = self.driver.execute_script(
+                    "return performance.getEntriesByType('resource').map((e) => e.name)"
+                    ".filter((n) => /caelorim\\.(js|wasm|data)/.test(n))")
+                self.assertEqual(loaded, [], "the program was loaded")
+                self.assertFalse(self.state()["ready"])
+
+    def test_prints_are_offered_once_with_the_native_bytes(self):
+        clock = "2024-03-20T21:00"
+        for printer in ("1", "2", "3"):
+            with self.subTest(printer=printer):
+                folder = os.path.join(self.folder, printer)
+                os.mkdir(folder)
+                run_native("V", clock, "p " + printer, folder)
+                with open(os.path.join(folder, "LPT1.PRN"), "rb") as f:
+                    native = f.read()
+                self.open_page(args="V", clock=clock, keys="p " + printer)
+                prints = self.state()["prints"]
+                self.assertEqual(len(prints), 1, "not one download for the print")
+                page = base64.b64decode(self.driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1];"
+                    "fetch(arguments[0]).then((r) => r.arrayBuffer()).then((b) => {"
+                    "  let t = ''; for (const x of new Uint8Array(b)) t += String.fromCharCode(x);"
+                    "  done(btoa(t)); });", prints[0]["url"]))
+                self.assertEqual(len(page), len(native))
+                self.assertTrue(page == native, "the page's print differs from the native one")
+
+
+class BlockedStorageTest(PagePlay, unittest.TestCase):
+    """A browser that refuses the site's storage (its cookies and site data blocked)."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = serve(WEB_DIR)
+        cls.addClassCleanup(cls.server.server_close)
+        cls.addClassCleanup(cls.server.shutdown)
+        cls.base = "http://127.0.0.1:%d/" % cls.server.server_address[1]
+        cls.service, cls.driver = start_browser(
+            cls, prefs={"profile.default_content_setting_values.cookies": 2})
+
+    def test_the_page_says_nothing_will_be_kept(self):
+        self.open_page(args="V", clock="2024-03-20T21:00")
+        self.assertEqual(self.state()["storage"], "none")
+        note = self.driver.find_element("id", "unstored")
+        self.assertTrue(note.is_displayed())
+        self.assertIn("will not be kept", note.text)
+
+
+class OfflineTest(PagePlay, unittest.TestCase):
+    """The page after one visit, with its server gone, and as an app to install."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.service, cls.driver = start_browser(cls)
+
+    def test_a_reload_without_the_server_shows_the_chart(self):
+        server = serve(WEB_DIR, UncachedHandler)
+        self.addCleanup(server.server_close)
+        base = "http://127.0.0.1:%d/" % server.server_address[1]
+        address = base + "?args=V&clock=2024-03-20T21:00"
+        self.driver.get(address)
+        self.wait_settled()
+        chart = self.canvas()
+        kept = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "navigator.serviceWorker.ready"
+            "  .then(() => caches.keys()).then((names) => caches.open(names[0]))"
+            "  .then((cache) => cache.keys()).then((requests) => done(requests.map((r) => r.url)));")
+        for name in ("caelorim.wasm", "caelorim.data", "manifest.webmanifest", "icon-256.png"):
+            self.assertIn(base + name, kept)
+        # The browser's own verdict on the manifest, its icon and the worker.
+        self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
+                         {"installabilityErrors": []})
+        server.shutdown()
+        server.server_close()
+        with self.assertRaises(OSError):
+            urllib.request.urlopen(base, timeout=5)
+        self.driver.refresh()
+        self.wait_settled()
+        self.assertSameScreen( chart, self.canvas(), "the chart without the server")
+
+    def test_a_newer_build_is_offered_and_replaces_the_old_cache(self):
+        site = tempfile.mkdtemp(prefix="caelorim-site-")
+        self.addCleanup(shutil.rmtree, site, ignore_errors=True)
+        shutil.copytree(WEB_DIR, site, dirs_exist_ok=True)
+        server = serve(site, UncachedHandler)
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        address = "http://127.0.0.1:%d/?args=V&clock=2024-03-20T21:00" % server.server_address[1]
+        cache_names = ("const done = arguments[arguments.length - 1];"
+                       "navigator.serviceWorker.ready.then(() => caches.keys()).then(done);")
+        self.driver.get(address)
+        self.wait_settled()
+        (old,) = self.driver.execute_async_script(cache_names)
+        self.assertFalse(self.driver.find_element("id", "newer").is_displayed())
+
+        # The next build: its worker's version differs.
+        with open(os.path.join(site, "sw.js")) as f:
+            worker = f.read()
+        with open(os.path.join(site, "sw.js"), "w") as f:
+            f.write(worker.replace(old, "caelorim-next"))
+        self.driver.refresh()
+        self.wait_settled()
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline and not self.driver.find_element("id", "newer").is_displayed():
+            time.sleep(0.1)
+        self.assertTrue(self.driver.find_element("id", "newer").is_displayed(), "no newer build offered")
+        self.driver.find_element("id", "reload").click()
+        deadline = time.monotonic() + 30
+        names = None
+        while time.monotonic() < deadline:
+            try:
+                names = self.driver.execute_async_script(cache_names)
+                if names == ["caelorim-next"]:
+                    break
+            except Exception:  # the page is reloading
+                pass
+            time.sleep(0.2)
+        self.assertEqual(names, ["caelorim-next"], "the old cache is still there")
+        self.wait_settled()
+
 
 def stop_on_term(*_):
     raise KeyboardInterrupt("terminated")
@@ -345,4 +582,5 @@ if __name__ == "__main__":
     try:
         unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
     finally:
-        PageTest.doClassCleanups()
+        for test_class in (PageTest, BlockedStorageTest, OfflineTest):
+            test_class.doClassCleanups()

@@ -1,28 +1,52 @@
 // The page's half of the web host: the address's parameters become the program's
-// arguments, browser events are queued for the program (which takes them whenever it looks
-// for input), frames are drawn into the canvas, and the folder the program works in is kept
-// in the browser's storage.
+// arguments (address.js), browser events are queued for the program (which takes them
+// whenever it looks for input), frames are drawn into the canvas, prints are offered as
+// downloads, and the folder the program works in is kept in the browser's storage
+// (storage.js).
 'use strict';
 
 (function () {
   const canvas = document.getElementById('canvas');
   const status = document.getElementById('status');
-  const params = new URLSearchParams(location.search);
-  const work = '/caelorim';
   const events = [];
-
-  // The same options as on the command line: ?args=E&clock=2024-03-20T21:00&keys=h%20h%20z
-  const args = (params.get('args') || '').split(/\s+/).filter((a) => a);
-  if (params.get('clock')) args.push('--clock=' + params.get('clock'));
-  if (params.get('keys')) args.push('--keys=' + params.get('keys'));
-  if (params.get('script') !== null) args.push('--script=/tmp/address.script');
-  if (params.has('nomouse')) args.push('--no-mouse');
-  if (params.has('keylog')) args.push('--key-log=/tmp/keys.log');
 
   const state = {
     ready: false, passes: 0, scriptDone: false, ended: null, frames: 0, saved: 0, firstChartMs: null, scriptDoneMs: null, stepPassMs: [],
+    refused: null, storage: null, prints: [], keyMs: null,
   };
   window.caelorimState = state;
+
+  const start = CaelorimAddress.read(location.href, location.search);
+  if (start.error) {
+    // The program is not loaded at all.
+    state.refused = start.error;
+    status.textContent = start.error;
+    return;
+  }
+  // The page's files are kept for the next visit, which may have no server (sw.js). A newer
+  // build found meanwhile waits for the visitor's reload.
+  if ('serviceWorker' in navigator) {
+    const workers = navigator.serviceWorker;
+    const kept = workers.controller !== null;
+    let asked = false;
+    const offer = (worker) => {
+      document.getElementById('newer').hidden = false;
+      document.getElementById('reload').onclick = () => {
+        asked = true;
+        worker.postMessage('take-over');
+      };
+    };
+    workers.register('sw.js').then((registration) => {
+      if (registration.waiting && kept) offer(registration.waiting);
+      registration.addEventListener('updatefound', () => {
+        const worker = registration.installing;
+        worker.addEventListener('statechange', () => {
+          if (worker.state === 'installed' && kept) offer(worker);
+        });
+      });
+    }).catch(() => {});
+    workers.addEventListener('controllerchange', () => { if (asked) location.reload(); });
+  }
 
   function shiftFlags(e) {
     let f = 0;
@@ -38,6 +62,7 @@
     if (state.ended !== null) return;
     events.push('s ' + shiftFlags(e));
     if (e.type === 'keydown') {
+      state.keyMs = performance.now();
       let m = 0;
       if (e.shiftKey) m |= 1;
       if (e.ctrlKey) m |= 2;
@@ -96,6 +121,7 @@
     canvas.toBlob((blob) => download('caelorim-' + ++shots + '.png', blob), 'image/png');
     canvas.focus();
   });
+  const work = '/visit';
   document.getElementById('printout').addEventListener('click', () => {
     canvas.focus();
     const file = work + '/LPT1.PRN';
@@ -106,43 +132,60 @@
     download('LPT1.PRN', new Blob([Module.FS.readFile(file)], { type: 'application/octet-stream' }));
   });
 
-  // The program's files (slots, printouts) go to the browser's storage once they change.
-  let stamp = 0;
-  let syncing = false;
-  let lastCheck = 0;
-  function saveFiles() {
-    const now = performance.now();
-    if (syncing || now - lastCheck < 500) return;
-    lastCheck = now;
-    let newest = 0;
-    for (const name of Module.FS.readdir(work)) {
-      if (name === '.' || name === '..') continue;
-      newest = Math.max(newest, Module.FS.stat(work + '/' + name).mtime.getTime());
-    }
-    if (newest === stamp) return;
-    stamp = newest;
-    syncing = true;
-    Module.FS.syncfs(false, (err) => {
-      syncing = false;
-      if (!err) ++state.saved;
-    });
+  // Lines under the chart: where this visit's files go, and the last print.
+  const guestNote = document.getElementById('guest');
+  const ownButton = document.getElementById('own');
+  const printNote = document.getElementById('printed');
+  const printLink = document.getElementById('print-link');
+  let storage = null;
+  function showStorage(mode) {
+    state.storage = mode;
+    guestNote.hidden = mode !== 'guest';
+    document.getElementById('unstored').hidden = mode !== 'none';
+  }
+  ownButton.addEventListener('click', () => {
+    // The link's steps are over before the visitor's own storage is used.
+    if (!state.scriptDone) return;
+    storage.useOwn();
+    showStorage(storage.mode());
+    canvas.focus();
+  });
+
+  let printUrl = null;
+  function printed(port, bytes) {
+    if (printUrl) URL.revokeObjectURL(printUrl);
+    printUrl = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    const name = port + '-' + (state.prints.length + 1) + '.PRN';
+    printLink.href = printUrl;
+    printLink.download = name;
+    printLink.textContent = 'Download ' + name;
+    document.getElementById('print-size').textContent =
+      'Printed to ' + port + ': ' + bytes.length.toLocaleString('en') + ' bytes. ';
+    printNote.hidden = false;
+    state.prints.push({ port: port, name: name, size: bytes.length, ms: performance.now(), url: printUrl });
+  }
+
+  let lastSave = 0;
+  function saveFiles(now) {
+    if (storage === null || (!now && performance.now() - lastSave < 500)) return;
+    lastSave = performance.now();
+    storage.save();
   }
 
   window.Module = {
-    arguments: args,
+    arguments: start.args,
     canvas: canvas,
     caelorimEvents: events,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     preRun: [function () {
       const FS = Module.FS;
-      FS.mkdir(work);
-      FS.mount(FS.filesystems.IDBFS, {}, work);
-      FS.chdir(work);
-      if (params.get('script') !== null) FS.writeFile('/tmp/address.script', params.get('script'));
+      if (start.script !== null) FS.writeFile('/tmp/address.script', start.script);
+      storage = CaelorimStorage(FS, work, '/caelorim', (saved) => { state.saved = saved; });
       Module.addRunDependency('caelorim-files');
-      FS.syncfs(true, (err) => {
-        if (err) console.warn('Caelorim: the browser storage could not be read; slots will not be kept.');
+      storage.load(start.guest, (mode) => {
+        FS.chdir(work);
+        showStorage(mode);
         Module.removeRunDependency('caelorim-files');
       });
     }],
@@ -161,18 +204,23 @@
       if (!state.scriptDone) state.stepPassMs.push(performance.now());
       if (scriptDone && !state.scriptDone) state.scriptDoneMs = performance.now();
       state.passes = passes;
+      if (scriptDone !== state.scriptDone) ownButton.disabled = !scriptDone;
       state.scriptDone = scriptDone;
-      saveFiles();
+      saveFiles(false);
     },
+    caelorimPrinted: printed,
     caelorimEnded: (why) => {
       state.ended = why;
-      lastCheck = 0;
-      saveFiles();
+      saveFiles(true);
       status.textContent = why ? 'Caelorim: ' + why : 'Caelorim has ended. Reload the page to start it again.';
       if (why) console.error('Caelorim: ' + why);
     },
   };
   // A slot saved while the program waits for the next key ends no pass: look now and then.
-  setInterval(() => { if (state.ready) saveFiles(); }, 1000);
-  window.addEventListener('pagehide', () => { lastCheck = 0; saveFiles(); });
+  setInterval(() => { if (state.ready) saveFiles(false); }, 1000);
+  window.addEventListener('pagehide', () => saveFiles(true));
+
+  const loader = document.createElement('script');
+  loader.src = 'caelorim.js';
+  document.body.appendChild(loader);
 })();

@@ -31,8 +31,9 @@ namespace caelorim::host {
 
 namespace {
 
-constexpr double kFrameMs = 16;   // draw at most this often
-constexpr int kIdleWaitMs = 100;  // the longest wait once nothing has changed for a while
+constexpr double kFrameMs = 16;     // draw at most this often
+constexpr int kIdleWaitMs = 100;    // the longest wait once nothing has changed for a while
+constexpr double kBusyTurnMs = 50;  // how long a busy command runs before the browser's turn
 
 std::vector<std::string_view> Words(std::string_view s, size_t count) {
   std::vector<std::string_view> out;
@@ -55,6 +56,10 @@ int ToInt(std::string_view s) {
 void PageHost::Present(platform::Pc& pc, bool force) {
   const double now = emscripten_get_now();
   if (!force && (!shownScreen_.Written(pc) || now - lastPresentMs_ < kFrameMs)) return;
+  // The screen is looked at once a frame also when it shows nothing new: the pointer and the
+  // read-out write the same bytes every pass, and comparing the whole video memory at every
+  // pass until something changed cost more than the pass itself.
+  lastPresentMs_ = now;
   if (!shownScreen_.Take(pc) && !force) return;
   idlePolls_ = 0;
   const platform::Image image = platform::ScanOut(pc);
@@ -68,7 +73,6 @@ void PageHost::Present(platform::Pc& pc, bool force) {
   }
   caelorim_show(frame_.data(), image.width, image.height);
   shown_ = ScreenSize{image.width, image.height};
-  lastPresentMs_ = now;
 }
 
 void PageHost::HandleEvent(platform::Pc& pc, const char* event) {
@@ -133,7 +137,7 @@ void PageHost::PointerPlaced(platform::Pc& pc, int x, int y) {
 
 void PageHost::TimeSliceReleased(platform::Pc&) {
   buttonHeld_ = false;
-  betweenPasses_ = true;
+  lookedThisPass_ = false;
   if (player_.idlePasses > 0) --player_.idlePasses;
   ++passes_;
   caelorim_pass_ended(static_cast<int>(passes_), next_ >= steps_.size() && player_.idlePasses == 0);
@@ -162,13 +166,25 @@ void PageHost::PollMouse(platform::Pc& pc) {
   TakeEvents(pc);
 }
 
+void PageHost::GiveTurnWhileBusy() {
+  const double now = emscripten_get_now();
+  if (now - lastTurnMs_ < kBusyTurnMs) return;
+  emscripten_sleep(0);
+  lastTurnMs_ = emscripten_get_now();
+}
+
 void PageHost::Poll(platform::Pc& pc, bool waitForKey) {
+  // A pass looks once for its next command; a later look that does not wait comes from a
+  // command at work watching for a key that stops it (a print looks once a row). Pacing
+  // such a look to the display's frames made a print wait a frame a row: seconds for a
+  // dot-matrix print, more than a minute for a laser page.
+  const bool atPassStart = !lookedThisPass_;
+  const bool commandAtWork = !atPassStart && !waitForKey;
+  lookedThisPass_ = true;
   if (player_.clickHeld) {
     platform::MouseSetButtons(pc, 0);
     player_.clickHeld = false;
   }
-  const bool atPassStart = betweenPasses_;
-  betweenPasses_ = false;
   if ((next_ < steps_.size() || player_.idlePasses > 0) &&
       PollScript(pc, waitForKey, atPassStart)) {
     Present(pc, false);
@@ -184,11 +200,8 @@ void PageHost::Poll(platform::Pc& pc, bool waitForKey) {
   // A break ends any wait, as in the window: the keyboard BIOS takes it up as soon as it
   // gets control back.
   if (platform::BreakRequested(pc)) return;
-  // Inside a command (a print, before each of its rows) no frame is waited for, or a print
-  // would take a minute; the browser still gets a turn now and then, so that a key or a
-  // break can come in.
-  if (!atPassStart && !waitForKey) {
-    if (++looksInside_ % 32 == 0) emscripten_sleep(0);
+  if (commandAtWork) {
+    GiveTurnWhileBusy();
     return;
   }
   // Nothing came in: give the browser its turn until an event arrives or it is time for the

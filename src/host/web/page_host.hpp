@@ -35,14 +35,16 @@ class PageHost : public Host {
   bool TakeEvents(platform::Pc& pc);
   void HandleEvent(platform::Pc& pc, const char* event);
   void Present(platform::Pc& pc, bool force);
+  // A command at work: the browser has its turn now and then, without a wait.
+  void GiveTurnWhileBusy();
 
   std::vector<ScriptStep> steps_;
   size_t next_ = 0;
-  ScriptPlayer player_;        // the steps' state; its pointer is the page's pointer too
-  bool buttonHeld_ = false;    // a press taken this pass; later events wait for the next pass
-  bool betweenPasses_ = true;  // from the end of a pass to the first look for a key after it
-  unsigned looksInside_ = 0;   // looks for a key from inside a command
+  ScriptPlayer player_;      // the steps' state; its pointer is the page's pointer too
+  bool buttonHeld_ = false;  // a press taken this pass; later events wait for the next pass
   long passes_ = 0;
+  bool lookedThisPass_ = false;  // the pass has made its look for the next command
+  double lastTurnMs_ = 0;        // when the browser last had its turn during a command
 
   ShownScreen shownScreen_;
   std::vector<uint8_t> frame_;  // the canvas's pixels, R G B A

@@ -18,6 +18,7 @@
 #include "host/options.hpp"
 #include "host/script.hpp"
 #include "host/web/page_host.hpp"
+#include "host/web/page_printer.hpp"
 #include "platform/pc.hpp"
 
 // clang-format off
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
   options.lpt2 = o.lpt2;
   options.readFallbacks = {"/data"};
   caelorim::platform::Pc pc(options);
+  pc.printers.port[0].sink = std::make_unique<caelorim::host::PagePrinterSink>("LPT1", o.lpt1);
+  pc.printers.port[1].sink = std::make_unique<caelorim::host::PagePrinterSink>("LPT2", o.lpt2);
   caelorim::host::PageHost page(std::move(steps));
   pc.host = &page;
   std::unique_ptr<caelorim::host::KeyLoggingHost> keyLog;
