@@ -13,6 +13,7 @@
 #include "frame/dispatcher.hpp"
 #include "frame/pointer.hpp"
 #include "frame/settings.hpp"
+#include "frame/start_place.hpp"
 #include "layers/bodies_layer.hpp"
 #include "layers/horizon_layer.hpp"
 #include "render/canvas.hpp"
@@ -75,6 +76,7 @@ struct Program {
   BodyLayerState bodyLayer;
   HorizonRecord horizon;
   CentringState centring;  // the view before the last left-button click
+  StartPlace startPlace;   // asked for by the host, applied once at start-up
 };
 
 }  // namespace caelorim

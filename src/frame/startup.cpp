@@ -10,6 +10,7 @@
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"
 #include "frame/slot_files.hpp"
+#include "frame/start_place.hpp"
 #include "platform/pc.hpp"
 #include "render/adapter_detect.hpp"
 #include "render/display_adapter.hpp"
@@ -104,6 +105,7 @@ StartResult StartUp(Program& p, platform::Pc& pc, const std::vector<std::string>
 
   ApplyAdapterLimits(p);
   if (p.settings.LocationValid) ApplyLocation(p.settings.LocationIndex, p.settings, p.live);
+  ApplyStartPlace(p.startPlace, p.settings, p.live);
   p.live.AspectFactor = AspectFactorFor(p.settings.AspectIndex);
 
   ComputeView(p);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "host/key_names.hpp"
+#include "host/place_option.hpp"
 #include "host/printable.hpp"
 #include "manual_usage.hpp"
 
@@ -141,6 +142,11 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
       o.renderPrint = value;
     } else if (name == "--out" && needValue()) {
       o.out = value;
+    } else if (name == "--place" && hasValue) {
+      std::string why;
+      const auto place = ParsePlaceOption(value, why);
+      if (!place) return fail(why);
+      o.place = *place;
     } else if (name == "--memory" && hasValue) {
       int kb = 0;
       if (!ParseInt(value, kb) || kb < 0 || kb > 1024) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/start_place.hpp"
 #include "host/frame_pattern.hpp"
 
 namespace caelorim::host {
@@ -35,6 +36,7 @@ struct HostOptions {
   std::string lpt2 = "LPT2.PRN";
   std::optional<std::string> renderPrint;  // a printed stream to turn into pages, then exit
   std::optional<std::string> out;          // where those pages go (.pdf or .png)
+  StartPlace place;                        // --place, applied after the slot
   unsigned memoryKb = 600;                 // free conventional memory on a well-equipped PC
   std::vector<std::string> programArgs;
 };
