@@ -1,7 +1,8 @@
 #include "host/place_option.hpp"
 
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "catalog/locations.hpp"
@@ -11,17 +12,28 @@ namespace caelorim::host {
 
 namespace {
 
-// A decimal number with an optional sign, and nothing else.
+// A decimal number with an optional sign (digits and at most one point), and nothing else.
+// Read with strtod once its form is known: the page's C++ library has no floating-point
+// from_chars.
 bool ParseNumber(std::string_view s, double& out) {
   bool negative = false;
   if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
     negative = s[0] == '-';
     s.remove_prefix(1);
   }
-  if (s.empty() || s[0] == '+' || s[0] == '-') return false;
-  const char* end = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), end, out, std::chars_format::fixed);
-  if (ec != std::errc() || p != end || !std::isfinite(out)) return false;
+  int digits = 0, points = 0;
+  for (const char c : s) {
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else if (c == '.') {
+      ++points;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || points > 1) return false;
+  out = std::strtod(std::string(s).c_str(), nullptr);
+  if (!std::isfinite(out)) return false;
   if (negative) out = -out;
   return true;
 }
