@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "catalog/locations.hpp"
+#include "catalog/star_motions.hpp"
 #include "frame/chart/bodies.hpp"
 #include "frame/command_line.hpp"
 #include "frame/commands/support.hpp"
@@ -63,6 +64,15 @@ void LoadExtensionStars(Program& p, platform::Pc& pc) {
   p.flags.CatalogueLevel = LoadStarFiles(p.stars, b.extension[0], b.extension[1], dirs);
 }
 
+// The precise sky moves the stars the catalogue has loaded so far.
+void TakeStarMotions(Program& p) {
+  PreciseState& s = p.precise;
+  if (!s.On) return;
+  if (s.motionFile.empty()) s.motionFile = ReadStarMotions(StarFileDirectories());
+  s.motions = MakeStarMotionTable(p.stars, AvailableStars(p.flags.CatalogueLevel), s.motionFile);
+  s.movedStars = MovedStars{};
+}
+
 }  // namespace
 
 StartResult StartUp(Program& p, platform::Pc& pc, const std::vector<std::string>& args) {
@@ -108,6 +118,7 @@ StartResult StartUp(Program& p, platform::Pc& pc, const std::vector<std::string>
   ApplyStartPlace(p.startPlace, p.settings, p.live);
   p.live.AspectFactor = AspectFactorFor(p.settings.AspectIndex);
 
+  TakeStarMotions(p);
   ComputeView(p);
   DrawChart(p, pc);
   ShowChart(p, pc);
@@ -117,6 +128,8 @@ StartResult StartUp(Program& p, platform::Pc& pc, const std::vector<std::string>
   if (p.settings.MouseLevel != 0) ShowPointer(p, pc);
 
   LoadExtensionStars(p, pc);
+  TakeStarMotions(p);
+  if (p.precise.On) ComputeView(p);
 
   int16_t count = starCount;
   if (count > 15000 && p.flags.CatalogueLevel < 3) count = 15000;

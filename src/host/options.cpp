@@ -147,6 +147,11 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
       const auto place = ParsePlaceOption(value, why);
       if (!place) return fail(why);
       o.place = *place;
+    } else if (name == "--sky" && hasValue) {
+      if (value != "precise" && value != "original") {
+        return fail("bad --sky value (want precise or original): " + Printable(value));
+      }
+      o.preciseSky = value == "precise";
     } else if (name == "--memory" && hasValue) {
       int kb = 0;
       if (!ParseInt(value, kb) || kb < 0 || kb > 1024) {

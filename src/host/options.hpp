@@ -37,6 +37,7 @@ struct HostOptions {
   std::optional<std::string> renderPrint;  // a printed stream to turn into pages, then exit
   std::optional<std::string> out;          // where those pages go (.pdf or .png)
   StartPlace place;                        // --place, applied after the slot
+  bool preciseSky = false;                 // --sky=precise
   unsigned memoryKb = 600;                 // free conventional memory on a well-equipped PC
   std::vector<std::string> programArgs;
 };

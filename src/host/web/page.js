@@ -16,6 +16,7 @@
   if (params.get('clock')) args.push('--clock=' + params.get('clock'));
   if (params.get('keys')) args.push('--keys=' + params.get('keys'));
   if (params.get('place')) args.push('--place=' + params.get('place'));
+  if (params.get('sky')) args.push('--sky=' + params.get('sky'));
   if (params.get('script') !== null) args.push('--script=/tmp/address.script');
   if (params.has('nomouse')) args.push('--no-mouse');
   if (params.has('keylog')) args.push('--key-log=/tmp/keys.log');
