@@ -64,11 +64,17 @@ void LoadExtensionStars(Program& p, platform::Pc& pc) {
   p.flags.CatalogueLevel = LoadStarFiles(p.stars, b.extension[0], b.extension[1], dirs);
 }
 
-// The precise sky moves the stars the catalogue has loaded so far.
-void TakeStarMotions(Program& p) {
+// The precise sky moves the stars the catalogue has loaded so far. The motions are looked for
+// where the star files are, then in the folders the PC reads its files from (the page's
+// /data).
+void TakeStarMotions(Program& p, const platform::Pc& pc) {
   PreciseState& s = p.precise;
   if (!s.On) return;
-  if (s.motionFile.empty()) s.motionFile = ReadStarMotions(StarFileDirectories());
+  if (s.motionFile.empty()) {
+    std::vector<std::string> dirs = StarFileDirectories();
+    for (const auto& folder : pc.files.readFallbacks) dirs.push_back(folder.string());
+    s.motionFile = ReadStarMotions(dirs);
+  }
   s.motions = MakeStarMotionTable(p.stars, AvailableStars(p.flags.CatalogueLevel), s.motionFile);
   s.movedStars = MovedStars{};
 }
@@ -118,7 +124,7 @@ StartResult StartUp(Program& p, platform::Pc& pc, const std::vector<std::string>
   ApplyStartPlace(p.startPlace, p.settings, p.live);
   p.live.AspectFactor = AspectFactorFor(p.settings.AspectIndex);
 
-  TakeStarMotions(p);
+  TakeStarMotions(p, pc);
   ComputeView(p);
   DrawChart(p, pc);
   ShowChart(p, pc);
@@ -128,7 +134,7 @@ StartResult StartUp(Program& p, platform::Pc& pc, const std::vector<std::string>
   if (p.settings.MouseLevel != 0) ShowPointer(p, pc);
 
   LoadExtensionStars(p, pc);
-  TakeStarMotions(p);
+  TakeStarMotions(p, pc);
   if (p.precise.On) ComputeView(p);
 
   int16_t count = starCount;
