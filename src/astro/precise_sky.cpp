@@ -233,6 +233,7 @@ PreciseSky ComputePreciseSky(double centuries2000, double latitude, double westL
     for (double& v : site) v /= kMetresPerAu;
     eraTrxp(c2t, site, sky.Observer);
   }
+  eraEpv00(kJ2000, sky.TtDays, sky.EarthFromSun, sky.EarthFromBarycentre);
   return sky;
 }
 
@@ -242,8 +243,8 @@ bool PreciseBodyDirection(const PreciseSky& sky, int body, double unit[3]) {
     ShortTheoryPluto(sky, unit);
     return true;
   }
-  double h[2][3], b[2][3];
-  eraEpv00(kJ2000, sky.TtDays, h, b);
+  const auto& h = sky.EarthFromSun;
+  const auto& b = sky.EarthFromBarycentre;
   double observer[3], sun[3];  // barycentric
   for (int i = 0; i < 3; ++i) {
     observer[i] = b[0][i] + sky.Observer[i];
@@ -255,9 +256,10 @@ bool PreciseBodyDirection(const PreciseSky& sky, int body, double unit[3]) {
     eraMoon98(kJ2000, sky.TtDays, moon);
     for (int i = 0; i < 3; ++i) p[i] = moon[0][i] - sky.Observer[i];
   } else {
-    // Where the body was when the light left it: three rounds settle the light-time.
+    // Where the body was when the light left it: the second round leaves an error of the
+    // light-time times the body's speed over that of light, a few milliarcseconds.
     double lightTime = 0.0;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 2; ++round) {
       double planet[2][3] = {{0, 0, 0}, {0, 0, 0}};
       if (body != kSun) eraPlan94(kJ2000, sky.TtDays - lightTime, kErfaPlanet[body], planet);
       for (int i = 0; i < 3; ++i) p[i] = sun[i] + planet[0][i] - observer[i];
@@ -270,7 +272,7 @@ bool PreciseBodyDirection(const PreciseSky& sky, int body, double unit[3]) {
   // Annual aberration, from the Earth's velocity about the barycentre.
   double v[3];
   for (int i = 0; i < 3; ++i) v[i] = b[1][i] * kLightDaysPerAu;
-  const double sunDistance = std::sqrt(eraPdp(h[0], h[0]));
+  const double sunDistance = std::sqrt(h[0][0] * h[0][0] + h[0][1] * h[0][1] + h[0][2] * h[0][2]);
   eraAb(natural, v, sunDistance, std::sqrt(1.0 - eraPdp(v, v)), unit);
   return true;
 }
@@ -281,9 +283,10 @@ SkyVector PreciseBodyVector(const PreciseSky& sky, int body) {
   return SkyVector{Component(u[0]), Component(u[1]), Component(u[2])};
 }
 
-int PreciseMoonPhase(const PreciseSky& sky) {
-  double sun[3], moon[3];
-  if (!PreciseBodyDirection(sky, kSun, sun) || !PreciseBodyDirection(sky, kMoon, moon)) return 0;
+int PreciseMoonPhase(const PreciseSky& sky, const SkyVector& sunVector,
+                     const SkyVector& moonVector) {
+  const double sun[3] = {double(sunVector.X), double(sunVector.Y), double(sunVector.Z)};
+  const double moon[3] = {double(moonVector.X), double(moonVector.Y), double(moonVector.Z)};
   // Longitudes on the ecliptic of date: its axes are the first column and the plane's second.
   const auto longitude = [&sky](const double v[3]) {
     const double c = std::cos(kTableObliquity), s = std::sin(kTableObliquity);

@@ -29,7 +29,10 @@ struct PreciseSky {
   double TrueObliquity = 0.0;           // radians
   Vec3f zenith, northPoint, eastPoint;  // the observer's frame in the frame of 2000
   double Observer[3] = {0, 0, 0};       // the observer from the Earth's centre, au
-  uint32_t Generation = 0;              // a new number for each new instant or place
+  // The Earth's position and velocity (au, au a day) from the Sun and from the barycentre.
+  double EarthFromSun[2][3] = {{0, 0, 0}, {0, 0, 0}};
+  double EarthFromBarycentre[2][3] = {{0, 0, 0}, {0, 0, 0}};
+  uint32_t Generation = 0;  // a new number for each new instant or place
 };
 
 // The precise sky of the chart and the projection words of its grid and ecliptic, which are
@@ -52,8 +55,9 @@ bool PreciseBodyDirection(const PreciseSky& sky, int body, double unit[3]);
 // The same as the run-time sky vector the chart draws.
 SkyVector PreciseBodyVector(const PreciseSky& sky, int body);
 
-// The Moon's figure from its elongation east of the Sun, as MoonPhase gives it from its age.
-int PreciseMoonPhase(const PreciseSky& sky);
+// The Moon's figure from its elongation east of the Sun (their drawn vectors), as MoonPhase
+// gives it from its age.
+int PreciseMoonPhase(const PreciseSky& sky, const SkyVector& sun, const SkyVector& moon);
 
 // The rotation, or its inverse, applied to a float vector, each component rounded to float.
 Vec3f Rotate(const Rotation& m, const Vec3f& v);

@@ -31,9 +31,12 @@ double Norm(const double v[3]) {
   return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
 }
 
+// Rounded half away from zero by a plain conversion (a call to the library's rounding would
+// cost more than the rest of the star's move).
 int16_t MovedComponent(int16_t catalogue, double moved, double original) {
-  const double v = catalogue + std::nearbyint(kUnit * (moved - original));
-  return static_cast<int16_t>(std::clamp(v, -32767.0, 32767.0));
+  const double change = kUnit * (moved - original);
+  const int v = catalogue + static_cast<int>(change + (change >= 0.0 ? 0.5 : -0.5));
+  return static_cast<int16_t>(std::clamp(v, -32767, 32767));
 }
 
 }  // namespace
@@ -68,16 +71,24 @@ StarMotionTable MakeStarMotionTable(const StarCatalogue& catalogue, int count,
   StarMotionTable t;
   if (motionFile.size() < static_cast<size_t>(kStarMotionBytes)) return t;
   count = std::clamp(count, 0, kAllStars);
+  t.Unit.resize(count);
   t.Rate.resize(count);
   t.LightYears.resize(count);
   for (int rank = 0; rank < count; ++rank) {
     const SkyVector s = StarVector(catalogue, rank);
-    const double u[3] = {s.X / kUnit, s.Y / kUnit, s.Z / kUnit};
+    const double length = std::sqrt(double(s.X) * s.X + double(s.Y) * s.Y + double(s.Z) * s.Z);
+    const double u[3] = {s.X / std::max(length, 1.0), s.Y / std::max(length, 1.0),
+                         s.Z / std::max(length, 1.0)};
+    t.Unit[rank] =
+        Vec3f{static_cast<float>(u[0]), static_cast<float>(u[1]), static_cast<float>(u[2])};
     const StarMotionRecord r = StarMotionAt(motionFile, rank);
     double east[3], north[3];
     SkyAxes(u, east, north);
     double w[3];
-    for (int i = 0; i < 3; ++i) w[i] = (r.PmRa * east[i] + r.PmDec * north[i]) * kMasToRadians;
+    for (int i = 0; i < 3; ++i) {
+      // A rank without a star (a zero vector) stays without one.
+      w[i] = length > 0.0 ? (r.PmRa * east[i] + r.PmDec * north[i]) * kMasToRadians : 0.0;
+    }
     t.Rate[rank] =
         Vec3f{static_cast<float>(w[0]), static_cast<float>(w[1]), static_cast<float>(w[2])};
     t.LightYears[rank] =
@@ -97,27 +108,28 @@ bool MoveStars(const StarCatalogue& catalogue, const StarMotionTable& table, dou
   }
   moved.Vectors.resize(kAllStars);
   for (int rank = 0; rank < kAllStars; ++rank) moved.Vectors[rank] = StarVector(catalogue, rank);
+  const double years2 = years * years;
   for (int rank = 0; rank < count; ++rank) {
     SkyVector& s = moved.Vectors[rank];
-    const double length = std::sqrt(double(s.X) * s.X + double(s.Y) * s.Y + double(s.Z) * s.Z);
-    if (length == 0.0) continue;
-    const double u[3] = {s.X / length, s.Y / length, s.Z / length};
+    const Vec3f u = table.Unit[rank];
     const Vec3f w = table.Rate[rank];
     const double rate2 = double(w.x) * w.x + double(w.y) * w.y + double(w.z) * w.z;
-    // Across the sky only: the path's length grows as the hypotenuse, the light-time with it.
+    // Across the sky only: the path's length grows as the hypotenuse, the light-time with
+    // it; worth working out only where it shifts the star by a hundredth of a unit (the
+    // nearest fast stars far from 2000).
     double tau = years;
     const double lightYears = table.LightYears[rank];
-    if (lightYears > 0.0) {
+    if (lightYears * rate2 * std::sqrt(rate2) * years2 > 6e-7) {
       for (int round = 0; round < 2; ++round) {
         tau = years - lightYears * (std::sqrt(1.0 + rate2 * tau * tau) - 1.0);
       }
     }
-    const double p[3] = {u[0] + w.x * tau, u[1] + w.y * tau, u[2] + w.z * tau};
-    const double n = std::sqrt(1.0 + rate2 * tau * tau);
+    const double shrink = 1.0 / std::sqrt(1.0 + rate2 * tau * tau);
     // The catalogue vector plus the change of direction, so that a star that has not moved
     // keeps its vector to the bit.
-    s = SkyVector{MovedComponent(s.X, p[0] / n, u[0]), MovedComponent(s.Y, p[1] / n, u[1]),
-                  MovedComponent(s.Z, p[2] / n, u[2])};
+    s = SkyVector{MovedComponent(s.X, (u.x + w.x * tau) * shrink, u.x),
+                  MovedComponent(s.Y, (u.y + w.y * tau) * shrink, u.y),
+                  MovedComponent(s.Z, (u.z + w.z * tau) * shrink, u.z)};
   }
   moved.Years = years;
   moved.Count = count;

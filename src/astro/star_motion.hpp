@@ -29,6 +29,7 @@ void MoveStar(const double unit[3], const SpaceMotion& m, double years, double o
 // rate across the sky (radians a year in the frame of 2000) and its distance in light-years
 // (0 when unknown). The catalogue gives no radial velocities.
 struct StarMotionTable {
+  std::vector<Vec3f> Unit;  // the catalogue's directions
   std::vector<Vec3f> Rate;
   std::vector<float> LightYears;
   double Fastest = 0.0;  // the largest rate, radians a year

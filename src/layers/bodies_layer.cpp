@@ -181,7 +181,9 @@ bool DrawBodies(const DrawContext& d, const BodyOptions& o, BodyPositions& b, Bo
   DrawBodySymbol(d, o, b, kVenus, 3, 0);
   const int s = SunMoonSize(o.Zoom);
   DrawBodySymbol(d, o, b, kSun, s, 0);
-  const int phase = when.precise ? PreciseMoonPhase(*when.precise) : MoonPhase(days);
+  const int phase = when.precise
+                        ? PreciseMoonPhase(*when.precise, b.BodyVector[kSun], b.BodyVector[kMoon])
+                        : MoonPhase(days);
   DrawBodySymbol(d, o, b, kMoon, s,
                  MoonFigure(phase, SunSideOfMoon(b, d.basis, d.geometry, d.inflate)));
   return true;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "astro/precise_sky.hpp"
@@ -120,13 +121,13 @@ void Stars(const char* dataDir) {
   std::printf(
       "Stars (%d) against starpm with the table's motions, arcseconds, and how far they "
       "move\n\n| Years from 2000 | median / max error | moved > 0.1 deg | > 1 deg | "
-      "largest move, deg |\n|---|---|---|---|---|\n",
+      "largest move, deg | not compared (no parallax) |\n|---|---|---|---|---|---|\n",
       count);
   for (const double years : {-10000.0, -1000.0, 1000.0, 10000.0}) {
     MovedStars moved;
     MoveStars(catalogue, table, years, moved);
     std::vector<double> errors;
-    int tenth = 0, degree = 0;
+    int tenth = 0, degree = 0, withoutParallax = 0;
     double largest = 0.0;
     for (int rank = 0; rank < count; ++rank) {
       const SkyVector s = StarVector(catalogue, rank);
@@ -135,10 +136,17 @@ void Stars(const char* dataDir) {
       eraC2s(u, &ra, &dec);
       const StarMotionRecord m = StarMotionAt(file, rank);
       double ra2, dec2, pmr2, pmd2, px2, rv2, expected[3];
-      eraStarpm(ra, dec, m.PmRa * ERFA_DMAS2R / std::cos(dec), m.PmDec * ERFA_DMAS2R,
-                m.Parallax / 10000.0, 0.0, ERFA_DJ00, 0.0, ERFA_DJ00, years * ERFA_DJY, &ra2, &dec2,
-                &pmr2, &pmd2, &px2, &rv2);
+      const int status =
+          eraStarpm(ra, dec, m.PmRa * ERFA_DMAS2R / std::cos(dec), m.PmDec * ERFA_DMAS2R,
+                    m.Parallax / 10000.0, 0.0, ERFA_DJ00, 0.0, ERFA_DJ00, years * ERFA_DJY, &ra2,
+                    &dec2, &pmr2, &pmd2, &px2, &rv2);
       eraS2c(ra2, dec2, expected);
+      // Without a parallax starpm puts the star 10 Mpc away and holds its speed below that of
+      // light, so it hardly moves; the chart moves it by its proper motion. Not compared.
+      if (status != 0) {
+        ++withoutParallax;
+        continue;
+      }
       const SkyVector v = moved.Vectors[rank];
       double w[3] = {double(v.X), double(v.Y), double(v.Z)};
       errors.push_back(eraSepp(w, expected) / kArcsecond);
@@ -147,8 +155,9 @@ void Stars(const char* dataDir) {
       degree += move > 1.0;
       largest = std::max(largest, move);
     }
-    std::printf("| %+.0f | %.1f / %.1f | %d | %d | %.2f |\n", years, Median(errors),
-                *std::max_element(errors.begin(), errors.end()), tenth, degree, largest);
+    std::printf("| %+.0f | %.1f / %.1f | %d | %d | %.2f | %d |\n", years, Median(errors),
+                *std::max_element(errors.begin(), errors.end()), tenth, degree, largest,
+                withoutParallax);
   }
   std::printf("\n");
 }
@@ -156,6 +165,11 @@ void Stars(const char* dataDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const char* data = argc > 1 ? argv[1] : "data";
+  if (argc > 2 && std::string(argv[2]) == "--stars") {
+    Stars(data);
+    return 0;
+  }
   const Span centuries[] = {{"1800-2200", 1800, 2200}, {"1800s", 1800, 1900},
                             {"1900s", 1900, 2000},     {"2000s", 2000, 2100},
                             {"2100s", 2100, 2200},     {"1950-2050", 1950, 2050}};
@@ -167,6 +181,6 @@ int main(int argc, char** argv) {
       "Precise mode by millennium, against ERFA's IAU 2006 chain (median / maximum, "
       "arcseconds)",
       millennia, 7, 73.1);
-  Stars(argc > 1 ? argv[1] : "data");
+  Stars(data);
   return 0;
 }
