@@ -3,6 +3,7 @@
 // 25,000 stars to a new instant.
 #include <benchmark/benchmark.h>
 
+#include "astro/precise_sky.hpp"
 #include "astro/star_motion.hpp"
 #include "catalog/star_catalogue.hpp"
 #include "frame/compute_view.hpp"
@@ -51,6 +52,22 @@ BENCHMARK(BM_ChartAfterTheClockMoved)
     ->Args({0, 25000, 400})
     ->Args({1, 25000, 400})
     ->Unit(benchmark::kMicrosecond);
+
+// What the precise sky adds to a chart whose instant moved: the Earth's orientation, the
+// observer and the Earth's ephemeris (bodies 0), then every body as well (bodies 1).
+void BM_PreciseSkyAndBodies(benchmark::State& state) {
+  double centuries = 0.24;
+  for (auto _ : state) {
+    centuries += 1.0 / 876600.0;  // an hour
+    const PreciseSky sky = ComputePreciseSky(centuries, 51.5, 0.1);
+    benchmark::DoNotOptimize(sky.zenith);
+    if (state.range(0) == 0) continue;
+    for (int body = 0; body < kBodyCount; ++body) {
+      benchmark::DoNotOptimize(PreciseBodyVector(sky, body));
+    }
+  }
+}
+BENCHMARK(BM_PreciseSkyAndBodies)->ArgName("bodies")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_MoveAllStars(benchmark::State& state) {
   StartedProgram run(true);

@@ -90,6 +90,38 @@ void ShortTheoryPluto(const PreciseSky& sky, double unit[3]) {
   eraRxp(const_cast<double(*)[3]>(sky.EclipticOfDate), const_cast<double*>(table), unit);
 }
 
+// The Earth from the last evaluation of its ephemeris, to second order under the Sun's pull:
+// within a quarter of a day what is left (the Moon's pull on the Earth, the planets') moves
+// it by a few hundredths of an arcsecond as seen from the Earth.
+constexpr double kSunGm = 2.9591220828559115e-4;  // au^3 / day^2
+constexpr double kEphemerisReach = 0.25;          // days
+
+void CarryEarth(PreciseSky& sky, const PreciseSky* previous) {
+  if (previous && std::fabs(sky.TtDays - previous->EphemerisTt) <= kEphemerisReach) {
+    sky.EphemerisTt = previous->EphemerisTt;
+    for (int k = 0; k < 2; ++k)
+      for (int i = 0; i < 3; ++i) {
+        sky.EphemerisFromSun[k][i] = previous->EphemerisFromSun[k][i];
+        sky.EphemerisFromBarycentre[k][i] = previous->EphemerisFromBarycentre[k][i];
+      }
+  } else {
+    sky.EphemerisTt = sky.TtDays;
+    eraEpv00(kJ2000, sky.TtDays, sky.EphemerisFromSun, sky.EphemerisFromBarycentre);
+  }
+  const double dt = sky.TtDays - sky.EphemerisTt;
+  const double* r = sky.EphemerisFromSun[0];
+  const double r2 = r[0] * r[0] + r[1] * r[1] + r[2] * r[2];
+  const double pull = r2 > 0.0 ? -kSunGm / (r2 * std::sqrt(r2)) : 0.0;
+  for (int i = 0; i < 3; ++i) {
+    const double a = pull * r[i];
+    sky.EarthFromSun[0][i] = r[i] + sky.EphemerisFromSun[1][i] * dt + 0.5 * a * dt * dt;
+    sky.EarthFromSun[1][i] = sky.EphemerisFromSun[1][i] + a * dt;
+    sky.EarthFromBarycentre[0][i] = sky.EphemerisFromBarycentre[0][i] +
+                                    sky.EphemerisFromBarycentre[1][i] * dt + 0.5 * a * dt * dt;
+    sky.EarthFromBarycentre[1][i] = sky.EphemerisFromBarycentre[1][i] + a * dt;
+  }
+}
+
 int16_t Component(double unit) {
   return static_cast<int16_t>(std::trunc(32760.0 * static_cast<double>(static_cast<float>(unit))));
 }
@@ -181,7 +213,8 @@ Vec3f RotateBack(const Rotation& m, const Vec3f& v) {
                static_cast<float>(m[0][2] * x + m[1][2] * y + m[2][2] * z)};
 }
 
-PreciseSky ComputePreciseSky(double centuries2000, double latitude, double westLongitude) {
+PreciseSky ComputePreciseSky(double centuries2000, double latitude, double westLongitude,
+                             const PreciseSky* previous) {
   PreciseSky sky;
   if (!std::isfinite(centuries2000)) centuries2000 = 0.0;
   sky.UtDays = centuries2000 * 36525.0;
@@ -233,7 +266,7 @@ PreciseSky ComputePreciseSky(double centuries2000, double latitude, double westL
     for (double& v : site) v /= kMetresPerAu;
     eraTrxp(c2t, site, sky.Observer);
   }
-  eraEpv00(kJ2000, sky.TtDays, sky.EarthFromSun, sky.EarthFromBarycentre);
+  CarryEarth(sky, previous);
   return sky;
 }
 
@@ -256,13 +289,15 @@ bool PreciseBodyDirection(const PreciseSky& sky, int body, double unit[3]) {
     eraMoon98(kJ2000, sky.TtDays, moon);
     for (int i = 0; i < 3; ++i) p[i] = moon[0][i] - sky.Observer[i];
   } else {
-    // Where the body was when the light left it: the second round leaves an error of the
-    // light-time times the body's speed over that of light, a few milliarcseconds.
+    // Where the body was when the light left it, from its place and velocity at the instant:
+    // over the light-time (minutes to hours) its path is straight to a few hundredths of an
+    // arcsecond (Mercury's, the most curved), and the theory is evaluated once.
+    double planet[2][3] = {{0, 0, 0}, {0, 0, 0}};
+    if (body != kSun) eraPlan94(kJ2000, sky.TtDays, kErfaPlanet[body], planet);
     double lightTime = 0.0;
-    for (int round = 0; round < 2; ++round) {
-      double planet[2][3] = {{0, 0, 0}, {0, 0, 0}};
-      if (body != kSun) eraPlan94(kJ2000, sky.TtDays - lightTime, kErfaPlanet[body], planet);
-      for (int i = 0; i < 3; ++i) p[i] = sun[i] + planet[0][i] - observer[i];
+    for (int round = 0; round < 3; ++round) {
+      for (int i = 0; i < 3; ++i)
+        p[i] = sun[i] + planet[0][i] - planet[1][i] * lightTime - observer[i];
       lightTime = std::sqrt(eraPdp(p, p)) * kLightDaysPerAu;
     }
   }

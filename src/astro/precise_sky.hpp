@@ -6,6 +6,7 @@
 // celestial intermediate pole. The bodies are apparent places as seen from the observer:
 // light-time, annual aberration and the Moon's parallax included. Only the chart's --sky=
 // precise mode uses this; the default chart keeps the short theories of astro/bodies.hpp.
+#include <cmath>
 #include <cstdint>
 
 #include "astro/bodies.hpp"
@@ -32,6 +33,11 @@ struct PreciseSky {
   // The Earth's position and velocity (au, au a day) from the Sun and from the barycentre.
   double EarthFromSun[2][3] = {{0, 0, 0}, {0, 0, 0}};
   double EarthFromBarycentre[2][3] = {{0, 0, 0}, {0, 0, 0}};
+  // Where the Earth's ephemeris was last evaluated (it costs more than all the rest): within
+  // a quarter of a day the Earth is carried on from there along its orbit instead.
+  double EphemerisTt = NAN;
+  double EphemerisFromSun[2][3] = {{0, 0, 0}, {0, 0, 0}};
+  double EphemerisFromBarycentre[2][3] = {{0, 0, 0}, {0, 0, 0}};
   uint32_t Generation = 0;  // a new number for each new instant or place
 };
 
@@ -44,8 +50,11 @@ struct PreciseView {
 };
 
 // The sky of the instant Centuries2000 (universal time) for the observer at degrees north
-// and degrees west, on the ellipsoid at sea level.
-PreciseSky ComputePreciseSky(double centuries2000, double latitude, double westLongitude);
+// and degrees west, on the ellipsoid at sea level. With the sky of a previous instant its
+// evaluation of the Earth's ephemeris is reused when it is near enough (a few hundredths of
+// an arcsecond).
+PreciseSky ComputePreciseSky(double centuries2000, double latitude, double westLongitude,
+                             const PreciseSky* previous = nullptr);
 
 // The apparent direction of a body (Sun, Mercury .. Pluto, Moon) from the observer, as a unit
 // vector in the frame of 2000; false for the Earth and an unknown body. Pluto keeps the

@@ -74,6 +74,7 @@ StarMotionTable MakeStarMotionTable(const StarCatalogue& catalogue, int count,
   t.Unit.resize(count);
   t.Rate.resize(count);
   t.LightYears.resize(count);
+  t.LightTimeShift.resize(count);
   for (int rank = 0; rank < count; ++rank) {
     const SkyVector s = StarVector(catalogue, rank);
     const double length = std::sqrt(double(s.X) * s.X + double(s.Y) * s.Y + double(s.Z) * s.Z);
@@ -95,6 +96,8 @@ StarMotionTable MakeStarMotionTable(const StarCatalogue& catalogue, int count,
         r.Parallax > 0 ? static_cast<float>(kAuPerParsec / (r.Parallax / 10000.0) / kAuPerLightYear)
                        : 0.0f;
     t.Fastest = std::max(t.Fastest, Norm(w));
+    const double rate = Norm(w);
+    t.LightTimeShift[rank] = static_cast<float>(t.LightYears[rank] * rate * rate * rate);
   }
   return t;
 }
@@ -119,7 +122,7 @@ bool MoveStars(const StarCatalogue& catalogue, const StarMotionTable& table, dou
     // nearest fast stars far from 2000).
     double tau = years;
     const double lightYears = table.LightYears[rank];
-    if (lightYears * rate2 * std::sqrt(rate2) * years2 > 6e-7) {
+    if (table.LightTimeShift[rank] * years2 > 6e-7) {
       for (int round = 0; round < 2; ++round) {
         tau = years - lightYears * (std::sqrt(1.0 + rate2 * tau * tau) - 1.0);
       }

@@ -32,6 +32,9 @@ struct StarMotionTable {
   std::vector<Vec3f> Unit;  // the catalogue's directions
   std::vector<Vec3f> Rate;
   std::vector<float> LightYears;
+  // How far the change in light-time moves the star, over the square of the years: twice
+  // the shift, radians (the light-time is worked out only where it shows).
+  std::vector<float> LightTimeShift;
   double Fastest = 0.0;  // the largest rate, radians a year
 };
 

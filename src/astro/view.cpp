@@ -84,7 +84,8 @@ ViewUpdate ComputeView(SkyTime& time, TimeValues& timeValues, ViewFrame& frame, 
   if (frameDirty && precise) {
     timeValues = ComputeTime(time, in.place);
     const uint32_t generation = precise->sky.Generation + 1;
-    precise->sky = ComputePreciseSky(timeValues.Centuries2000, in.Latitude, in.place.Longitude);
+    precise->sky =
+        ComputePreciseSky(timeValues.Centuries2000, in.Latitude, in.place.Longitude, &precise->sky);
     precise->sky.Generation = generation;
     frame.zenith = precise->sky.zenith;
     frame.northPoint = precise->sky.northPoint;

@@ -145,6 +145,28 @@ TEST(PreciseSky, ReadOutIsOfDate) {
   }
 }
 
+// A sky computed from the one before it reuses the Earth's ephemeris within a quarter of a
+// day, carried along the orbit: the bodies stay where a fresh computation puts them.
+TEST(PreciseSky, TheEarthCarriedOnFromTheLastEphemerisKeepsEveryBody) {
+  const double start = 0.2415;  // centuries from J2000.0
+  PreciseSky previous = ComputePreciseSky(start, 51.5, 0.1);
+  for (const double hours : {1.0, 3.0, 5.9, -5.9}) {
+    const double c = start + hours / 24.0 / 36525.0;
+    const PreciseSky carried = ComputePreciseSky(c, 51.5, 0.1, &previous);
+    const PreciseSky fresh = ComputePreciseSky(c, 51.5, 0.1);
+    EXPECT_EQ(carried.EphemerisTt, previous.EphemerisTt) << hours;
+    for (const int body : {kSun, kMercury, kVenus, kMars, kJupiter, kMoon}) {
+      double a[3], b[3];
+      ASSERT_TRUE(PreciseBodyDirection(carried, body, a));
+      ASSERT_TRUE(PreciseBodyDirection(fresh, body, b));
+      EXPECT_LT(eraSepp(a, b), 0.05 * ERFA_DAS2R) << hours << " h, body " << body;
+    }
+  }
+  // A day on, the ephemeris is evaluated afresh.
+  const PreciseSky later = ComputePreciseSky(start + 1.0 / 36525.0, 51.5, 0.1, &previous);
+  EXPECT_EQ(later.EphemerisTt, later.TtDays);
+}
+
 // Terrestrial minus universal time: the model's values where it is tied to the record, and
 // continuous where its pieces meet.
 TEST(PreciseSky, DeltaTModel) {
