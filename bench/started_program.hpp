@@ -12,7 +12,10 @@
 namespace caelorim {
 
 struct StartedProgram {
-  StartedProgram() : pc(Options()) { StartUp(*program, pc, {"N", "V"}); }
+  explicit StartedProgram(bool preciseSky = false) : pc(Options()) {
+    program->precise.On = preciseSky;
+    StartUp(*program, pc, {"N", "V"});
+  }
   ~StartedProgram() { ShutDown(*program, pc); }
   StartedProgram(const StartedProgram&) = delete;
   StartedProgram& operator=(const StartedProgram&) = delete;

@@ -6,7 +6,7 @@
 install(TARGETS caelorim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The window and page modules, which the program finds from its own folder (see CMakeLists.txt).
 install(TARGETS caelorim_window caelorim_pages LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/caelorim/modules")
-install(FILES data/SKY8000.DAT data/SKY10000.DAT DESTINATION ${CMAKE_INSTALL_DATADIR}/caelorim)
+install(FILES data/SKY8000.DAT data/SKY10000.DAT data/SKYMOVE.DAT DESTINATION ${CMAKE_INSTALL_DATADIR}/caelorim)
 install(FILES README.md data/PROVENANCE.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Manual pages are kept compressed; -n leaves the name and time out, so the bytes repeat.

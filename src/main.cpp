@@ -123,6 +123,8 @@ int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
   }
 
   auto program = std::make_unique<caelorim::Program>();
+  program->startPlace = o.place;
+  program->precise.On = o.preciseSky;
   // Stopped before the window goes away, since it may wake it.
   caelorim::host::BreakWatcher breakWatcher(pc.breaks, [&window] {
     if (window) window->Wake();

@@ -10,6 +10,7 @@ OUTPUT_ROOT:
   src/catalog/generated/figures.cpp         FigureLines and FigureGroups
   data/SKY8000.DAT                          ranks 7000..14999, little-endian int16 X, Y, Z
   data/SKY10000.DAT                         ranks 15000..24999
+  data/SKYMOVE.DAT                          ranks 0..24999: proper motion and parallax
 
 The rank order: ranks 0..299 are the named stars in the order of their names; the rest follow
 by V magnitude, brightest first (ties by stars.dat line order). A few stars are pinned where
@@ -385,6 +386,20 @@ def records(vectors):
     return b"".join(struct.pack("<hhh", *v) for v in vectors)
 
 
+def motion_records(ranks):
+    """SKYMOVE.DAT: for each rank, its proper motion across the sky in RA (times cos dec) and
+    in declination in whole mas a year, and its parallax in tenths of a mas, as signed
+    little-endian words. The catalogue gives no radial velocities."""
+    out = []
+    for rank, s in enumerate(ranks):
+        words = (round_half_away(s.pm_ra), round_half_away(s.pm_dec),
+                 round_half_away(s.parallax * 10))
+        if any(not -32768 <= w <= 32767 for w in words):
+            fail("rank %d: motion %s does not fit the table's words" % (rank, words))
+        out.append(struct.pack("<hhh", *words))
+    return b"".join(out)
+
+
 def main(argv):
     if len(argv) != 2:
         sys.stderr.write(__doc__)
@@ -410,6 +425,7 @@ def main(argv):
     assert len(sky8000) == 48000 and len(sky10000) == 60000
     write(os.path.join(root, "data", "SKY8000.DAT"), sky8000)
     write(os.path.join(root, "data", "SKY10000.DAT"), sky10000)
+    write(os.path.join(root, "data", "SKYMOVE.DAT"), motion_records(ranks))
     return 0
 
 

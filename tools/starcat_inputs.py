@@ -91,15 +91,19 @@ def sha256(path):
 # ---------------------------------------------------------------- kstars stars.dat
 
 class Star:
-    __slots__ = ("index", "ra", "dec", "mag", "designation", "name")
+    __slots__ = ("index", "ra", "dec", "mag", "designation", "name", "pm_ra", "pm_dec", "parallax")
 
-    def __init__(self, index, ra, dec, mag, designation, name):
+    def __init__(self, index, ra, dec, mag, designation, name, pm_ra=0.0, pm_dec=0.0,
+                 parallax=0.0):
         self.index = index  # line order in stars.dat (a stable identity)
         self.ra = ra  # degrees, J2000
         self.dec = dec  # degrees, J2000
         self.mag = mag  # V, in hundredths (an integer, so ties are exact)
         self.designation = designation  # "alp1Cen", "27Tau" or ""
         self.name = name
+        self.pm_ra = pm_ra  # mas a year across the sky (the motion in RA times cos dec)
+        self.pm_dec = pm_dec  # mas a year
+        self.parallax = parallax  # mas
 
 
 def designation_key(text):
@@ -126,10 +130,11 @@ def read_stars():
             sign = -1.0 if line[10] == "-" else 1.0
             dec = sign * (int(line[11:13]) + int(line[13:15]) / 60.0 + float(line[15:19]) / 3600.0)
             mag = int(round(float(line[46:51]) * 100))
+            pm_ra, pm_dec, parallax = float(line[20:29]), float(line[29:38]), float(line[38:45])
             parts = [p.strip() for p in line.rstrip("\n").split(",")]
             designation = designation_key(parts[1]) if len(parts) > 1 else ""
             name = parts[2] if len(parts) > 2 else ""
-            stars.append(Star(len(stars), ra, dec, mag, designation, name))
+            stars.append(Star(len(stars), ra, dec, mag, designation, name, pm_ra, pm_dec, parallax))
     return stars
 
 

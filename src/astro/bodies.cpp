@@ -194,7 +194,10 @@ double MoonAge(float days1980) {
 }
 
 int MoonPhase(float days1980) {
-  const double age = MoonAge(days1980);
+  return MoonPhaseOfAge(MoonAge(days1980));
+}
+
+int MoonPhaseOfAge(double age) {
   int q = 0;
   if (age > 22.14794271) {
     q = 3;

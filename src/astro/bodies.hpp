@@ -77,6 +77,8 @@ SkyVector EclipticToSkyVector(const Ecliptic& e, const BodyConstants& k);
 // ring (new), 3 the right half lit (first quarter), 0 the full disc, 1 the left half lit.
 double MoonAge(float days1980);
 int MoonPhase(float days1980);
+// The figure for an age as MoonAge gives it.
+int MoonPhaseOfAge(double age);
 
 // The sine of a body's altitude: its vector, component by component over 32760, against
 // the zenith, summed in float.

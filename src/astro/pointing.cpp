@@ -76,7 +76,12 @@ void PointToSky(PointingState& out, int16_t x, int16_t y, const PointingView& vi
                 static_cast<int16_t>(kRunTimeUnit * v.z)};
   // The read-out gives coordinates of date only well away from 2000; within 50 years it
   // gives those of 2000 even where the chart itself is precessed.
-  if (view.PrecessFlag && std::fabs(view.Centuries2000) > 0.5) {
+  if (view.ToDate) {
+    const Rotation& m = *view.ToDate;
+    v = Vec3f{static_cast<float>(m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z),
+              static_cast<float>(m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z),
+              static_cast<float>(m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z)};
+  } else if (view.PrecessFlag && std::fabs(view.Centuries2000) > 0.5) {
     v = PrecessVector(v, -view.Centuries2000);
   }
   const double dec = std::asin(Clamp1(v.z));

@@ -26,6 +26,9 @@ struct PointingView {
   bool Inflate = false;
   bool PrecessFlag = false;
   double Centuries2000 = 0.0;
+  // The precise mode's rotation into the true equator and equinox of date, for coordinates
+  // of date at every instant; none in the default mode.
+  const Rotation* ToDate = nullptr;
 };
 
 // Plain radius over shown radius of the inflated projection, scaled by 30000; entry k for

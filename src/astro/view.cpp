@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "astro/precession.hpp"
+#include "astro/precise_sky.hpp"
 
 namespace caelorim {
 
@@ -68,7 +69,8 @@ void MakeViewBasis(ViewBasis& basis, Vec3f left, Vec3f up, Vec3f dir, const View
 }
 
 ViewUpdate ComputeView(SkyTime& time, TimeValues& timeValues, ViewFrame& frame, ViewBasis& basis,
-                       const ViewInputs& in, bool frameDirty, int viewUpdateLevel) {
+                       const ViewInputs& in, bool frameDirty, int viewUpdateLevel,
+                       PreciseView* precise) {
   ViewUpdate done;
   if (time.Year < -30000) {
     time.Year = -30000;
@@ -78,7 +80,17 @@ ViewUpdate ComputeView(SkyTime& time, TimeValues& timeValues, ViewFrame& frame, 
     timeValues = ComputeTime(time, in.place);
   }
 
-  if (frameDirty) {
+  if (frameDirty && precise) {
+    timeValues = ComputeTime(time, in.place);
+    const uint32_t generation = precise->sky.Generation + 1;
+    precise->sky =
+        ComputePreciseSky(timeValues.Centuries2000, in.Latitude, in.place.Longitude, &precise->sky);
+    precise->sky.Generation = generation;
+    frame.zenith = precise->sky.zenith;
+    frame.northPoint = precise->sky.northPoint;
+    frame.eastPoint = precise->sky.eastPoint;
+    done.FrameRebuilt = true;
+  } else if (frameDirty) {
     timeValues = ComputeTime(time, in.place);
     const double phi = in.Latitude * kDegreesToRadians;
     const double lst = timeValues.SiderealAngle;
@@ -110,6 +122,16 @@ ViewUpdate ComputeView(SkyTime& time, TimeValues& timeValues, ViewFrame& frame, 
 
   if (viewUpdateLevel >= 1) {
     MakeViewBasis(basis, frame.viewLeft, frame.viewUp, frame.viewDir, in.scaling);
+    if (precise) {
+      // A point p of the grid (equator of date) stands at ToDate^T p in the chart's frame,
+      // so it projects through the axes carried by ToDate; the ecliptic likewise.
+      const Rotation& g = precise->sky.ToDate;
+      MakeViewBasis(precise->gridBasis, Rotate(g, frame.viewLeft), Rotate(g, frame.viewUp),
+                    Rotate(g, frame.viewDir), in.scaling);
+      const Rotation& e = precise->sky.EclipticOfDate;
+      MakeViewBasis(precise->eclipticBasis, RotateBack(e, frame.viewLeft),
+                    RotateBack(e, frame.viewUp), RotateBack(e, frame.viewDir), in.scaling);
+    }
     done.BasisRebuilt = true;
   }
   return done;

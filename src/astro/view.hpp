@@ -18,6 +18,11 @@ inline Vec3f NegateVec(const Vec3f& v) {
   return Vec3f{-v.x, -v.y, -v.z};
 }
 
+// Row-major rotation, applied as x' = row 0 . v, ...
+using Rotation = double[3][3];
+
+struct PreciseView;
+
 struct ViewFrame {
   Vec3f zenith, northPoint, eastPoint;          // rebuilt when the time or the place changed
   Vec3f azimuthDir, viewDir, viewUp, viewLeft;  // rebuilt when the view turned
@@ -74,8 +79,11 @@ struct ViewUpdate {
 
 // Recomputes what the flags ask for: with frameDirty the time values and the observer's
 // frame, with level >= 2 the chart axes, with level >= 1 the words. Clamps the year to
-// -30000..30000 first (recomputing the time values when it had to).
+// -30000..30000 first (recomputing the time values when it had to). With a precise view
+// (the chart's precise mode) the frame is the precise sky's, recomputed with it, and the
+// words of its grid and ecliptic come with the chart's.
 ViewUpdate ComputeView(SkyTime& time, TimeValues& timeValues, ViewFrame& frame, ViewBasis& basis,
-                       const ViewInputs& in, bool frameDirty, int viewUpdateLevel);
+                       const ViewInputs& in, bool frameDirty, int viewUpdateLevel,
+                       PreciseView* precise = nullptr);
 
 }  // namespace caelorim

@@ -2,6 +2,8 @@
 // The built-in places: names for the pick list and panel, compact records of zone, flags and
 // coordinates, and the observer's values a place gives.
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 namespace caelorim {
 
@@ -26,6 +28,14 @@ extern const LocationRecord LocationRecords[kLocationCount];
 
 // The name of a place; an empty string for an index outside the list.
 const char* LocationName(int index);
+
+// False for the two page switches and for indices outside the list.
+bool IsPlace(int index);
+
+// The places a typed name may mean, by index: the one place whose whole name it is, letter
+// case aside; failing that, every place whose name begins with it; failing that, every place
+// whose name contains it. The page switches are not places and never match.
+std::vector<int> LocationsNamed(std::string_view name);
 
 // What a place makes of the observer: its index in the list, the daylight-saving rule
 // (0 none, 1 northern, 2 southern), degrees north and west, and the hours added to local

@@ -55,16 +55,20 @@ PointingView PointingViewFrom(const Program& p) {
   v.Inflate = p.settings.Inflate != 0;
   v.PrecessFlag = p.settings.PrecessFlag != 0;
   v.Centuries2000 = p.timeValues.Centuries2000;
+  if (p.precise.On) v.ToDate = &p.precise.view.sky.ToDate;
   return v;
 }
 
 ViewUpdate ComputeView(Program& p) {
-  const ViewUpdate update =
-      ComputeView(p.time, p.timeValues, p.viewFrame, p.viewBasis, ViewInputsFrom(p),
-                  p.flags.FrameDirty != 0, p.flags.ViewUpdateLevel);
+  const ViewUpdate update = ComputeView(
+      p.time, p.timeValues, p.viewFrame, p.viewBasis, ViewInputsFrom(p), p.flags.FrameDirty != 0,
+      p.flags.ViewUpdateLevel, p.precise.On ? &p.precise.view : nullptr);
   // The circle follows the frame only while the horizon is shown; the horizon key rebuilds
   // it when the layer comes back on.
   if (update.FrameRebuilt && p.settings.HorizonMode != 0) BuildHorizon(p);
+  if (p.precise.On) {
+    MoveStars(p.stars, p.precise.motions, p.precise.view.sky.TtDays / 365.25, p.precise.movedStars);
+  }
   return update;
 }
 

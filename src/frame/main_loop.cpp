@@ -42,7 +42,7 @@ void DrawChart(Program& p, platform::Pc& pc) {
   DrawMessier(p);
   // Long layers let the pointer follow the mouse while they draw.
   if (p.settings.MouseLevel != 0) RefreshPointer(p, pc);
-  DrawStarLayer(ChartContext(p), p.stars, p.flags.CatalogueLevel, p.settings.StarCount);
+  DrawStarLayer(ChartContext(p), ChartStars(p), p.flags.CatalogueLevel, p.settings.StarCount);
   DrawChartStarLabels(p);
   DrawConstellationNames(p);
   if (DrawChartBodies(p, pc)) DrawChartSkyBrightness(p, pc);

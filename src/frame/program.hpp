@@ -6,13 +6,16 @@
 
 #include "astro/bodies.hpp"
 #include "astro/pointing.hpp"
+#include "astro/precise_sky.hpp"
 #include "astro/sky_time.hpp"
+#include "astro/star_motion.hpp"
 #include "astro/view.hpp"
 #include "catalog/star_catalogue.hpp"
 #include "frame/commands/find.hpp"
 #include "frame/dispatcher.hpp"
 #include "frame/pointer.hpp"
 #include "frame/settings.hpp"
+#include "frame/start_place.hpp"
 #include "layers/bodies_layer.hpp"
 #include "layers/horizon_layer.hpp"
 #include "render/canvas.hpp"
@@ -53,6 +56,17 @@ struct MemoryBlocks {
   std::vector<uint8_t> canvasBytes;
 };
 
+// The chart's precise mode (--sky=precise): on or off for the whole run.
+// The catalogue stars move with it: their motions (SKYMOVE.DAT, read at start-up) and the
+// moved vectors the chart draws instead of the catalogue's.
+struct PreciseState {
+  bool On = false;
+  PreciseView view;
+  std::vector<uint8_t> motionFile;
+  StarMotionTable motions;
+  MovedStars movedStars;
+};
+
 struct Program {
   FrameFlags flags;
   DisplayState display;
@@ -75,6 +89,8 @@ struct Program {
   BodyLayerState bodyLayer;
   HorizonRecord horizon;
   CentringState centring;  // the view before the last left-button click
+  StartPlace startPlace;   // asked for by the host, applied once at start-up
+  PreciseState precise;
 };
 
 }  // namespace caelorim

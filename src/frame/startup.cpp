@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "catalog/locations.hpp"
+#include "catalog/star_motions.hpp"
 #include "frame/chart/bodies.hpp"
 #include "frame/command_line.hpp"
 #include "frame/commands/support.hpp"
@@ -10,6 +11,7 @@
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"
 #include "frame/slot_files.hpp"
+#include "frame/start_place.hpp"
 #include "platform/pc.hpp"
 #include "render/adapter_detect.hpp"
 #include "render/display_adapter.hpp"
@@ -61,6 +63,21 @@ void LoadExtensionStars(Program& p, platform::Pc& pc) {
   p.flags.CatalogueLevel = LoadStarFiles(p.stars, b.extension[0], b.extension[1], dirs);
 }
 
+// The precise sky moves the stars the catalogue has loaded so far. The motions are looked for
+// where the star files are, then in the folders the PC reads its files from (the page's
+// /data).
+void TakeStarMotions(Program& p, const platform::Pc& pc) {
+  PreciseState& s = p.precise;
+  if (!s.On) return;
+  if (s.motionFile.empty()) {
+    std::vector<std::string> dirs = StarFileDirectories();
+    for (const auto& folder : pc.files.readFallbacks) dirs.push_back(folder.string());
+    s.motionFile = ReadStarMotions(dirs);
+  }
+  s.motions = MakeStarMotionTable(p.stars, AvailableStars(p.flags.CatalogueLevel), s.motionFile);
+  s.movedStars = MovedStars{};
+}
+
 }  // namespace
 
 StartResult StartUp(Program& p, platform::Pc& pc, const std::vector<std::string>& args) {
@@ -103,8 +120,10 @@ StartResult StartUp(Program& p, platform::Pc& pc, const std::vector<std::string>
 
   ApplyAdapterLimits(p);
   if (p.settings.LocationValid) ApplyLocation(p.settings.LocationIndex, p.settings, p.live);
+  ApplyStartPlace(p.startPlace, p.settings, p.live);
   p.live.AspectFactor = AspectFactorFor(p.settings.AspectIndex);
 
+  TakeStarMotions(p, pc);
   ComputeView(p);
   DrawChart(p, pc);
   ShowChart(p, pc);
@@ -114,6 +133,8 @@ StartResult StartUp(Program& p, platform::Pc& pc, const std::vector<std::string>
   if (p.settings.MouseLevel != 0) ShowPointer(p, pc);
 
   LoadExtensionStars(p, pc);
+  TakeStarMotions(p, pc);
+  if (p.precise.On) ComputeView(p);
 
   int16_t count = starCount;
   if (count > 15000 && p.flags.CatalogueLevel < 3) count = 15000;

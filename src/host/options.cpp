@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "host/key_names.hpp"
+#include "host/place_option.hpp"
 #include "host/printable.hpp"
 #include "manual_usage.hpp"
 
@@ -148,6 +149,16 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
                     Printable(value));
       }
       o.maxPages = pages;
+    } else if (name == "--place" && hasValue) {
+      std::string why;
+      const auto place = ParsePlaceOption(value, why);
+      if (!place) return fail(why);
+      o.place = *place;
+    } else if (name == "--sky" && hasValue) {
+      if (value != "precise" && value != "original") {
+        return fail("bad --sky value (want precise or original): " + Printable(value));
+      }
+      o.preciseSky = value == "precise";
     } else if (name == "--memory" && hasValue) {
       int kb = 0;
       if (!ParseInt(value, kb) || kb < 0 || kb > 1024) {

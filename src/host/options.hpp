@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/start_place.hpp"
 #include "host/frame_pattern.hpp"
 
 namespace caelorim::host {
@@ -36,6 +37,8 @@ struct HostOptions {
   std::optional<std::string> renderPrint;  // a printed stream to turn into pages, then exit
   std::optional<std::string> out;          // where those pages go (.pdf or .png)
   std::optional<int> maxPages;             // more pages than this and the render writes none
+  StartPlace place;                        // --place, applied after the slot
+  bool preciseSky = false;                 // --sky=precise
   unsigned memoryKb = 600;                 // free conventional memory on a well-equipped PC
   std::vector<std::string> programArgs;
 };

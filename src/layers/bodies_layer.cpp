@@ -55,7 +55,11 @@ SkyVector ToSkyVector(const double v[3]) {
 void PlaceBody(BodyPositions& b, const BodyInstant& when, int body, bool recompute,
                const ViewBasis& basis, const ScreenGeometry& geometry, bool inflate) {
   if (body < 0 || body >= kBodyCount) return;
-  if (recompute) ComputeBody(b, body, when.Days1980, when.Centuries2000, when.PrecessFlag);
+  if (recompute && when.precise) {
+    if (body != kEarth) b.BodyVector[body] = PreciseBodyVector(*when.precise, body);
+  } else if (recompute) {
+    ComputeBody(b, body, when.Days1980, when.Centuries2000, when.PrecessFlag);
+  }
   if (body == kEarth) return;
   const ScreenPoint p = ProjectVector(b.BodyVector[body], basis, geometry, inflate);
   b.BodyScreen[body] = IsDrawable(p) ? BodyXY{p.x, p.y} : BodyXY{kOffChart, kOffChart};
@@ -148,22 +152,28 @@ bool DrawBodies(const DrawContext& d, const BodyOptions& o, BodyPositions& b, Bo
   auto place = [&](int body, bool recompute) {
     PlaceBody(b, when, body, recompute, d.basis, d.geometry, d.inflate);
   };
-  // A chart must depend on its settings and instant only: a changed flag recomputes all.
-  const bool flagChanged = when.PrecessFlag != state.LastPrecessFlag;
-  state.LastPrecessFlag = when.PrecessFlag;
-  const bool r1 = days != state.LastMoonDays || flagChanged;
-  place(kEarth, r1);
-  place(kSun, r1);
-  const bool r2 =
-      std::fabs(static_cast<double>(days) - state.LastPlanetDays) > kPlanetRecomputeDays ||
-      flagChanged;
-  if (r2) state.LastPlanetDays = days;
-  for (int body : {kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune, kPluto}) {
-    place(body, r2);
+  if (when.precise) {
+    const bool r = when.precise->Generation != state.LastPreciseGeneration;
+    state.LastPreciseGeneration = when.precise->Generation;
+    for (int body = 0; body < kBodyCount; ++body) place(body, r);
+  } else {
+    // A chart must depend on its settings and instant only: a changed flag recomputes all.
+    const bool flagChanged = when.PrecessFlag != state.LastPrecessFlag;
+    state.LastPrecessFlag = when.PrecessFlag;
+    const bool r1 = days != state.LastMoonDays || flagChanged;
+    place(kEarth, r1);
+    place(kSun, r1);
+    const bool r2 =
+        std::fabs(static_cast<double>(days) - state.LastPlanetDays) > kPlanetRecomputeDays ||
+        flagChanged;
+    if (r2) state.LastPlanetDays = days;
+    for (int body : {kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune, kPluto}) {
+      place(body, r2);
+    }
+    const bool r3 = days != state.LastMoonDays || flagChanged;
+    if (r3) state.LastMoonDays = days;
+    place(kMoon, r3);
   }
-  const bool r3 = days != state.LastMoonDays || flagChanged;
-  if (r3) state.LastMoonDays = days;
-  place(kMoon, r3);
 
   DrawBodySymbol(d, o, b, kUranus, 1, 0);
   DrawBodySymbol(d, o, b, kNeptune, 1, 0);
@@ -175,8 +185,11 @@ bool DrawBodies(const DrawContext& d, const BodyOptions& o, BodyPositions& b, Bo
   DrawBodySymbol(d, o, b, kVenus, 3, 0);
   const int s = SunMoonSize(o.Zoom);
   DrawBodySymbol(d, o, b, kSun, s, 0);
+  const int phase = when.precise
+                        ? PreciseMoonPhase(*when.precise, b.BodyVector[kSun], b.BodyVector[kMoon])
+                        : MoonPhase(days);
   DrawBodySymbol(d, o, b, kMoon, s,
-                 MoonFigure(MoonPhase(days), SunSideOfMoon(b, d.basis, d.geometry, d.inflate)));
+                 MoonFigure(phase, SunSideOfMoon(b, d.basis, d.geometry, d.inflate)));
   return true;
 }
 

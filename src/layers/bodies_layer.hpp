@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "astro/bodies.hpp"
+#include "astro/precise_sky.hpp"
 #include "astro/view.hpp"
 #include "render/draw_context.hpp"
 
@@ -17,13 +18,17 @@ struct BodyLayerState {
   float LastPlanetDays = -3650000.0f;
   float LastMoonDays = -3650000.0f;
   int8_t LastPrecessFlag = -1;
+  uint32_t LastPreciseGeneration = 0;  // the precise sky of the last recomputation
 };
 
 // The instant the bodies are computed for.
+// In the precise mode every body comes from the precise sky, recomputed whenever that sky
+// is of a new instant or place (the Moon's parallax turns with the Earth).
 struct BodyInstant {
   float Days1980 = 0.0f;
   double Centuries2000 = 0.0;
   int8_t PrecessFlag = 1;
+  const PreciseSky* precise = nullptr;
 };
 
 // The settings the layer reads.

@@ -21,12 +21,12 @@ int FigureLinesShown(int conLineLevel) {
   return FigureGroups[std::min(conLineLevel, kFigureGroupCount)];
 }
 
-void DrawFigures(const DrawContext& d, int conLineLevel) {
+void DrawFigures(const DrawContext& d, int conLineLevel, const SkyVector* stars) {
   const int shown = FigureLinesShown(conLineLevel);
   for (int group = 0; group < kFigureGroupCount && FigureGroups[group] < shown; ++group) {
     SelectColour(d.pen, d.canvas, kGroupColour[group]);
     DrawStarLines(d.canvas, d.pen, d.at, d.basis, d.geometry, d.inflate, FigureLines,
-                  FigureGroups[group], std::min<int>(FigureGroups[group + 1], shown));
+                  FigureGroups[group], std::min<int>(FigureGroups[group + 1], shown), stars);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The constellation figures: lines between built-in stars, revealed group by group as the
 // figure level rises, the brightest figures first and in the strongest colours.
+#include "catalog/star_catalogue.hpp"
 #include "render/draw_context.hpp"
 
 namespace caelorim {
@@ -11,6 +12,7 @@ int FigureLinesShown(int conLineLevel);
 
 // The figure lines of the level, each group in its colour. The caller decides whether
 // figures are on and refreshes the mouse pointer first.
-void DrawFigures(const DrawContext& d, int conLineLevel);
+// The lines join the stars of `stars` (the built-in ranks).
+void DrawFigures(const DrawContext& d, int conLineLevel, const SkyVector* stars = BuiltInStars);
 
 }  // namespace caelorim

@@ -8,7 +8,12 @@ namespace caelorim {
 
 void DrawStarLayer(const DrawContext& d, const StarCatalogue& stars, uint8_t catalogueLevel,
                    int starCount) {
-  const StarSources sources{BuiltInStars, stars.block8000, stars.block10000};
+  DrawStarLayer(d, StarSources{BuiltInStars, stars.block8000, stars.block10000}, catalogueLevel,
+                starCount);
+}
+
+void DrawStarLayer(const DrawContext& d, const StarSources& sources, uint8_t catalogueLevel,
+                   int starCount) {
   PlotStars(d, sources, std::min(starCount, AvailableStars(catalogueLevel)));
 }
 

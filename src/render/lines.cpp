@@ -246,7 +246,8 @@ void DrawPolyline(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasis
 
 void DrawStarLines(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasis& basis,
                    const ScreenGeometry& g, bool inflate,
-                   const uint16_t (&pairs)[2][kFigureLineCount], int first, int end) {
+                   const uint16_t (&pairs)[2][kFigureLineCount], int first, int end,
+                   const SkyVector* stars) {
   first = std::max(first, 0);
   end = std::min(end, kFigureLineCount);
   // The two stars of each line side by side, projected a stretch of lines at a time.
@@ -258,8 +259,9 @@ void DrawStarLines(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasi
   for (int from = first; from < end; from += kStretch) {
     const int lines = std::min(kStretch, end - from);
     for (int i = 0; i < lines; ++i) {
-      ends[2 * i] = BuiltInStar(pairs[1][from + i]);
-      ends[2 * i + 1] = BuiltInStar(pairs[0][from + i]);
+      const uint16_t a = pairs[1][from + i], b = pairs[0][from + i];
+      ends[2 * i] = a < kBuiltInStars ? stars[a] : SkyVector{0, 0, 0};
+      ends[2 * i + 1] = b < kBuiltInStars ? stars[b] : SkyVector{0, 0, 0};
     }
     ProjectVectors(std::span(ends, 2 * lines), basis, g, inflate, points);
     for (int i = 0; i < lines; ++i) {

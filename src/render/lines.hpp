@@ -30,9 +30,11 @@ void DrawPolyline(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasis
 
 // The lines between pairs of built-in stars for entries first up to, not including, end:
 // pair i joins the stars of ranks pairs[1][i] and pairs[0][i]. A line with either star not
-// drawable is left out entirely.
+// drawable is left out entirely. The stars are read from `stars` (ranks 0..6999): the
+// catalogue's, or the precise sky's moved ones.
 void DrawStarLines(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasis& basis,
                    const ScreenGeometry& g, bool inflate,
-                   const uint16_t (&pairs)[2][kFigureLineCount], int first, int end);
+                   const uint16_t (&pairs)[2][kFigureLineCount], int first, int end,
+                   const SkyVector* stars = BuiltInStars);
 
 }  // namespace caelorim

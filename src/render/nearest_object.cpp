@@ -69,7 +69,7 @@ bool AnyNear(const SkyVector* stars, const SkyVector& t) {
 }  // namespace
 
 int NearestStar(const PointingState& pointed, bool pointerOnDot, int starCount,
-                const ChartPlacement& chart) {
+                const ChartPlacement& chart, const SkyVector* stars) {
   if (!pointerOnDot) return 0;
   const int n = std::min(starCount, kBuiltInStars);
   int rank = 0;
@@ -77,14 +77,14 @@ int NearestStar(const PointingState& pointed, bool pointerOnDot, int starCount,
   // The pointer lies near few stars: eight at a time, only a group with a star near its
   // direction is looked at star by star.
   for (; rank + 8 <= n; rank += 8) {
-    if (!AnyNear(&BuiltInStars[rank], pointed.TargetVector)) continue;
+    if (!AnyNear(&stars[rank], pointed.TargetVector)) continue;
     for (int i = rank; i < rank + 8; ++i) {
-      if (DrawnAtPointer(BuiltInStars[i], pointed, chart)) return i + 1;
+      if (DrawnAtPointer(stars[i], pointed, chart)) return i + 1;
     }
   }
 #endif
   for (; rank < n; ++rank) {
-    if (DrawnAtPointer(BuiltInStars[rank], pointed, chart)) return rank + 1;
+    if (DrawnAtPointer(stars[rank], pointed, chart)) return rank + 1;
   }
   return 0;
 }

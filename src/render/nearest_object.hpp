@@ -3,6 +3,7 @@
 // candidates near the pointed direction exactly as the chart drew them.
 #include "astro/pointing.hpp"
 #include "astro/view.hpp"
+#include "catalog/star_catalogue.hpp"
 #include "render/canvas.hpp"
 
 namespace caelorim {
@@ -22,7 +23,7 @@ inline constexpr int16_t kNearDirection = 16320;
 // Searches only when the pointer sits on a lit pixel (pointerOnDot), brightest first, among
 // the first min(starCount, 7000) stars.
 int NearestStar(const PointingState& pointed, bool pointerOnDot, int starCount,
-                const ChartPlacement& chart);
+                const ChartPlacement& chart, const SkyVector* stars = BuiltInStars);
 
 // The Messier record number (1..109, catalogue order) drawn at the pointed point, 0 for none.
 int NearestMessier(const PointingState& pointed, const ChartPlacement& chart);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "catalog/locations.hpp"
 
@@ -213,6 +214,33 @@ TEST(LocationPlace, PageSwitchEntryAppliesAsItsRecordSays) {
   EXPECT_EQ(a.Longitude, 0.0f);
   EXPECT_EQ(a.TimeZone, 0.0f);
   EXPECT_EQ(a.DstRule, 1);
+}
+
+// A name typed by a user: the whole name wins over names it begins, a beginning over a part,
+// letter case never matters, and the page switches are never places.
+TEST(LocationTable, NamesAsTyped) {
+  const struct {
+    const char* typed;
+    std::vector<int> places;
+  } cases[] = {
+      {"london", {IndexOf("London")}},
+      {"NEW YORK", {IndexOf("New York NY")}},
+      {"Birmingham", {IndexOf("Birmingham")}},  // not "Birmingham AL"
+      {"birmingham a", {IndexOf("Birmingham AL")}},
+      {"portland", {IndexOf("Portland ME"), IndexOf("Portland OR")}},
+      {"york", {IndexOf("New York NY")}},
+      {"rio", {IndexOf("Rio de Janeiro")}},  // a beginning before the parts (Ontario, ...)
+      {"Equator", {238}},
+      {"More Locations", {}},
+      {"US and Canada", {}},
+      {"Atlantis", {}},
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LocationsNamed(c.typed), c.places) << c.typed;
+  EXPECT_FALSE(IsPlace(119));
+  EXPECT_FALSE(IsPlace(239));
+  EXPECT_FALSE(IsPlace(240));
+  EXPECT_TRUE(IsPlace(0));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // Start-up, the main loop and shut-down, run in-process on a virtual PC with a scripted host.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"
 #include "host/headless/headless_host.hpp"
@@ -143,6 +147,32 @@ TEST(StartUp, StarCountIsCutToTheStarFilesThatCouldBeLoaded) {
     EXPECT_EQ(run.program->settings.StarCount, c.expected) << c.memoryKb;
     EXPECT_EQ(run.program->flags.CatalogueLevel, c.level) << c.memoryKb;
   }
+}
+
+// A place asked for at start-up comes after the slot's own, as choosing it from the list
+// right after the load would.
+TEST(StartUp, AStartPlaceIsAppliedAfterTheSlot) {
+  namespace fs = std::filesystem;
+  const fs::path dir =
+      fs::temp_directory_path() /
+      ("caelorim-start-place-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::create_directories(dir);
+  SettingsBlock slot;
+  slot.LocationIndex = 127;  // London
+  slot.LocationValid = 1;
+  slot.Year = 2024;
+  std::ofstream(dir / "CAELORIM.CF3", std::ios::binary)
+      .write(reinterpret_cast<const char*>(&slot), sizeof slot);
+  platform::PcOptions o;
+  o.directory = dir;
+  ProgramRun run(o);
+  run.program->startPlace.kind = StartPlace::Kind::Listed;
+  run.program->startPlace.LocationIndex = 133;  // Sydney
+  EXPECT_EQ(run.Go({"3"}), 0);
+  EXPECT_EQ(run.program->settings.LocationIndex, 133);
+  EXPECT_EQ(run.program->settings.PrevLocation, 127);
+  EXPECT_LT(run.program->live.Latitude, -33.0f);
+  fs::remove_all(dir);
 }
 
 TEST(MainLoop, EachQuitKeyEndsTheProgramAndLeavesTheRestUnread) {

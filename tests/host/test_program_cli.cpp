@@ -316,6 +316,19 @@ TEST_F(ProgramTest, BadCommandLinesAreOneClearLineAndStatusTwo) {
   EXPECT_EQ(Run("--headless --clock=2000-02-29T12:00 --keys=q N").status, 0);
 }
 
+// A name that fits several places, or none, stops the run with the candidates on stderr.
+TEST_F(ProgramTest, PlaceNamesThatFitNoneOrSeveralListTheCandidates) {
+  const Result several = Run("--headless --place=portland N");
+  EXPECT_EQ(several.status, 2);
+  EXPECT_NE(several.out.find("named portland:\n  Portland ME\n  Portland OR\n"), std::string::npos)
+      << several.out;
+  const Result none = Run("--headless --place=Atlantis N");
+  EXPECT_EQ(none.status, 2);
+  EXPECT_NE(none.out.find("\n  Rio de Janeiro\n"), std::string::npos);
+  EXPECT_EQ(Run("--headless --place=rio --keys=q N").status, 0);
+  EXPECT_EQ(Run("--headless --place=-22.9,-43.2,-3 --keys=q N").status, 0);
+}
+
 // A script is read a line at a time: 16 MB of it cost no more memory than one line. (The
 // sanitizer's quarantine of freed memory is off here, or it alone would grow with the lines.)
 TEST_F(ProgramTest, AScriptOfAnyLengthRunsInConstantMemory) {

@@ -12,7 +12,7 @@ prefix="$work/prefix"
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 
-for f in bin/caelorim share/caelorim/SKY8000.DAT share/caelorim/SKY10000.DAT \
+for f in bin/caelorim share/caelorim/SKY8000.DAT share/caelorim/SKY10000.DAT share/caelorim/SKYMOVE.DAT \
          share/man/man6/caelorim.6.gz share/applications/$id.desktop \
          share/metainfo/$id.metainfo.xml share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/$id.png \
          share/doc/caelorim/README.md share/doc/caelorim/PROVENANCE.md; do

@@ -270,6 +270,19 @@ class PageTest(PagePlay, unittest.TestCase):
                 self.assertSameScreen(native, self.canvas(), args)
                 self.assertEqual(self.console_errors(), [])
 
+    def test_precise_sky_and_place_from_the_address_are_the_native_chart(self):
+        # ERFA compiled into the page gives the native program's pixels.
+        clock, keys = "-12000-03-20T21:00", "h z"
+        shot = os.path.join(self.folder, "precise.png")
+        run_native("V", clock, keys, self.folder,
+                   ["--sky=precise", "--place=sydney", "--screenshot=" + shot])
+        with open(shot, "rb") as f:
+            native = decode_png(f.read())
+        self.driver.get_log("browser")
+        self.open_page(args="V", clock=clock, keys=keys, sky="precise", place="sydney")
+        self.assertSameScreen(native, self.canvas(), "sky=precise place=sydney")
+        self.assertEqual(self.console_errors(), [])
+
     def test_real_keys_reach_the_codes_of_the_key_table(self):
         # Each typed key and the key names the native program reads for it.
         typed = [

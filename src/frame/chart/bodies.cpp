@@ -10,7 +10,8 @@ namespace caelorim {
 namespace {
 
 BodyInstant InstantOf(const Program& p) {
-  return BodyInstant{p.timeValues.Days1980, p.timeValues.Centuries2000, p.settings.PrecessFlag};
+  return BodyInstant{p.timeValues.Days1980, p.timeValues.Centuries2000, p.settings.PrecessFlag,
+                     p.precise.On ? &p.precise.view.sky : nullptr};
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ void DrawFigures(Program& p, platform::Pc& pc) {
   const SettingsBlock& s = p.settings;
   if (!s.ConLinesOn) return;
   if (s.ConLineLevel >= 1 && s.MouseLevel != 0) RefreshPointer(p, pc);
-  DrawFigures(ChartContext(p), s.ConLineLevel);
+  DrawFigures(ChartContext(p), s.ConLineLevel, ChartStars(p).builtIn);
 }
 
 void DrawMessier(Program& p) {

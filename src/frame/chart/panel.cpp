@@ -1,6 +1,7 @@
 #include "frame/chart/panel.hpp"
 
 #include "astro/nearest_body.hpp"
+#include "frame/chart/context.hpp"
 #include "frame/compute_view.hpp"
 #include "frame/pointer.hpp"
 #include "render/nearest_object.hpp"
@@ -15,7 +16,8 @@ PointedObject IdentifyPointedObject(const Program& p) {
     if (body != kNoBody) return {PointedObject::Body, body};
   }
   const ChartPlacement chart{p.viewBasis, p.geometry, p.settings.Inflate != 0};
-  const int star = NearestStar(at, p.pointer.PointerOnDot != 0, p.settings.StarCount, chart);
+  const int star = NearestStar(at, p.pointer.PointerOnDot != 0, p.settings.StarCount, chart,
+                               ChartStars(p).builtIn);
   if (star != 0) return {PointedObject::Star, star};
   return {PointedObject::Messier, NearestMessier(at, chart)};
 }

@@ -23,7 +23,18 @@ void DrawMilkyWay(Program& p, platform::Pc& pc) {
 
 void DrawGrid(Program& p, platform::Pc& pc) {
   FollowMouse(p, pc);
-  DrawGrid(ChartContext(p), p.settings.RaDecGrid, p.settings.EclipticOn != 0);
+  if (!p.precise.On) {
+    DrawGrid(ChartContext(p), p.settings.RaDecGrid, p.settings.EclipticOn != 0);
+    return;
+  }
+  // The grid of the equator of date and the ecliptic of date, each through its own words.
+  const DrawContext chart = ChartContext(p);
+  const auto through = [&chart](ViewBasis& basis) {
+    return DrawContext{chart.canvas,  chart.pen,        chart.at,           chart.geometry, basis,
+                       chart.inflate, chart.ZoomFactor, chart.AspectFactor, chart.kind};
+  };
+  DrawGrid(through(p.precise.view.gridBasis), p.settings.RaDecGrid, false);
+  DrawGrid(through(p.precise.view.eclipticBasis), 0, p.settings.EclipticOn != 0);
 }
 
 void DrawOutline(Program& p, platform::Pc& pc) {

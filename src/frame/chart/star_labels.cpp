@@ -9,19 +9,19 @@ namespace caelorim {
 namespace {
 
 // Labels belong to the compiled-in stars only.
-StarSources LabelSources() {
-  return StarSources{BuiltInStars, nullptr, nullptr};
+StarSources LabelSources(const Program& p) {
+  return StarSources{ChartStars(p).builtIn, nullptr, nullptr};
 }
 
 }  // namespace
 
 void DrawChartStarLabels(Program& p) {
-  DrawStarLabels(ChartContext(p), LabelSources(), p.settings.StarLabels, p.settings.StarLabelLevel,
+  DrawStarLabels(ChartContext(p), LabelSources(p), p.settings.StarLabels, p.settings.StarLabelLevel,
                  p.settings.TextColour);
 }
 
 void DrawChartFindLabel(Program& p) {
-  DrawFindLabel(ChartContext(p), LabelSources(), p.flags.MarkedStar);
+  DrawFindLabel(ChartContext(p), LabelSources(p), p.flags.MarkedStar);
 }
 
 }  // namespace caelorim

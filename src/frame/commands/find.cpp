@@ -4,6 +4,7 @@
 #include "catalog/names.hpp"
 #include "catalog/star_catalogue.hpp"
 #include "frame/chart/bodies.hpp"
+#include "frame/chart/context.hpp"
 #include "frame/commands/keys.hpp"
 #include "frame/commands/support.hpp"
 #include "frame/compute_view.hpp"
@@ -85,7 +86,7 @@ void FindObject(Program& p, platform::Pc& pc, CommandCall&) {
     if (s.MessierMode < 2) s.MessierMode = 2;
   } else if (code >= kFirstStar && code < kFirstStar + kBuiltInStars) {
     const int rank = code - kFirstStar;
-    p.pointing.TargetVector = BuiltInStar(rank);
+    p.pointing.TargetVector = ChartStars(p).builtIn[rank];
     p.flags.FindStatus = CentreOnVector(p, p.pointing.TargetVector);
     if (p.flags.FindStatus != 1) p.flags.MarkedStar = static_cast<uint16_t>(rank + 1);
   }

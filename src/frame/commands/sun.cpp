@@ -2,6 +2,7 @@
 // the horizon, forward to the next sunset by day or sunrise by night, backward to the
 // previous sunrise by day or sunset by night.
 #include "astro/bodies.hpp"
+#include "astro/precise_sky.hpp"
 #include "frame/commands/time.hpp"
 #include "frame/compute_view.hpp"
 #include "frame/program.hpp"
@@ -19,6 +20,7 @@ constexpr int kMaxSteps = 24 * 6 + 1;
 // The Sun's direction for the instant the time values describe, worked out on a copy so
 // that the body layer's own positions and kept values are left alone.
 SkyVector SunNow(const Program& p) {
+  if (p.precise.On) return PreciseBodyVector(p.precise.view.sky, kSun);
   BodyPositions scratch;
   scratch.constants = ComputeBodyConstants();
   ComputeBody(scratch, kSun, p.timeValues.Days1980, p.timeValues.Centuries2000,

@@ -30,6 +30,16 @@ window.CaelorimAddress = (function () {
       if (value) start.args.push('--clock=' + value);
       return null;
     }],
+    // A place of the list or coordinates, and the precise sky: checked by the program as on
+    // its command line.
+    ['place', (value, start) => {
+      if (value) start.args.push('--place=' + value);
+      return null;
+    }],
+    ['sky', (value, start) => {
+      if (value) start.args.push('--sky=' + value);
+      return null;
+    }],
     // Steps from the address make the visit a guest's: see storage.js.
     ['keys', (value, start) => {
       if (value) {

@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
   }
 
   auto program = std::make_unique<caelorim::Program>();
+  program->startPlace = o.place;
+  program->precise.On = o.preciseSky;
   caelorim::RunProgram(*program, pc, o.programArgs, [&] { page.Flush(pc); });
   caelorim_ended("");
   return 0;
