@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "host/frame_pattern.hpp"
+#include "host/images/frame_pattern.hpp"
 
 namespace caelorim::host {
 

@@ -1,4 +1,4 @@
-#include "host/key_names.hpp"
+#include "host/input/key_names.hpp"
 
 #include <array>
 #include <cctype>
