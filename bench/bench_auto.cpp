@@ -9,8 +9,8 @@
 
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"
-#include "host/frame_pattern.hpp"
-#include "host/recording_host.hpp"
+#include "host/images/frame_pattern.hpp"
+#include "host/images/recording_host.hpp"
 #include "platform/pc.hpp"
 #include "started_program.hpp"
 

@@ -8,7 +8,7 @@
 
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"
-#include "host/png_writer.hpp"
+#include "host/images/png_writer.hpp"
 #include "platform/pc.hpp"
 #include "started_program.hpp"
 

@@ -1,5 +1,5 @@
 // Any text as a key name: a name is known or not, and a known name gives a real BIOS code.
-#include "host/key_names.hpp"
+#include "host/input/key_names.hpp"
 
 #include <string_view>
 

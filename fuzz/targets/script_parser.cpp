@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "fuzz_input.hpp"
-#include "host/script.hpp"
+#include "host/input/script.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using caelorim::host::ScriptStep;

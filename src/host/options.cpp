@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "host/key_names.hpp"
+#include "host/input/key_names.hpp"
 #include "host/place_option.hpp"
 #include "host/printable.hpp"
 #include "manual_usage.hpp"

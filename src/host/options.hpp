@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frame/start_place.hpp"
-#include "host/frame_pattern.hpp"
+#include "host/images/frame_pattern.hpp"
 
 namespace caelorim::host {
 

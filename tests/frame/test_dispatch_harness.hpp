@@ -10,7 +10,7 @@
 #include "frame/compute_view.hpp"
 #include "frame/dispatcher.hpp"
 #include "frame/program.hpp"
-#include "host/key_names.hpp"
+#include "host/input/key_names.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/pc.hpp"
 #include "render/canvas.hpp"

@@ -12,8 +12,8 @@
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"
 #include "host/headless/headless_host.hpp"
-#include "host/key_names.hpp"
-#include "host/script.hpp"
+#include "host/input/key_names.hpp"
+#include "host/input/script.hpp"
 #include "platform/pc.hpp"
 
 namespace caelorim {

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "host/png_writer.hpp"
+#include "host/images/png_writer.hpp"
 #include "test_paths.hpp"
 
 namespace caelorim {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "host/input/script.hpp"
 #include "host/options.hpp"
-#include "host/script.hpp"
 
 namespace caelorim::host {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "host/png_writer.hpp"
+#include "host/images/png_writer.hpp"
 #include "test_paths.hpp"
 
 namespace caelorim {

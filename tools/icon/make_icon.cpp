@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/png_writer.hpp"
+#include "host/images/png_writer.hpp"
 
 namespace {
 

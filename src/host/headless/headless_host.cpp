@@ -1,6 +1,6 @@
 #include "host/headless/headless_host.hpp"
 
-#include "host/screenshot.hpp"
+#include "host/images/screenshot.hpp"
 #include "platform/pc.hpp"
 
 namespace caelorim::host {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "host/host.hpp"
-#include "host/script.hpp"
-#include "host/script_player.hpp"
+#include "host/input/script.hpp"
+#include "host/input/script_player.hpp"
 
 namespace caelorim::host {
 

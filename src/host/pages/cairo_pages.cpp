@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "host/page_files.hpp"
-#include "host/page_writer.hpp"
+#include "host/printing/page_files.hpp"
+#include "host/printing/page_writer.hpp"
 
 namespace caelorim::host {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "host/key_names.hpp"
-#include "host/screenshot.hpp"
+#include "host/images/screenshot.hpp"
+#include "host/input/key_names.hpp"
 #include "platform/pc.hpp"
 
 namespace caelorim::host {

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string_view>
 
-#include "host/key_names.hpp"
+#include "host/input/key_names.hpp"
 
 namespace caelorim::host {
 

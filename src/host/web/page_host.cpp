@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/key_names.hpp"
+#include "host/input/key_names.hpp"
 #include "host/web/browser_keys.hpp"
 #include "platform/pc.hpp"
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "host/host.hpp"
+#include "host/input/script.hpp"
+#include "host/input/script_player.hpp"
 #include "host/screen_size.hpp"
-#include "host/script.hpp"
-#include "host/script_player.hpp"
 #include "host/shown_screen.hpp"
 
 namespace caelorim::host {

@@ -13,7 +13,7 @@
 #include "frame/compute_view.hpp"
 #include "frame/program.hpp"
 #include "frame/program_entry.hpp"
-#include "host/key_names.hpp"
+#include "host/input/key_names.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/pc.hpp"
 #include "render/projection.hpp"

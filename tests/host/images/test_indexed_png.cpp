@@ -8,8 +8,8 @@
 #include <iterator>
 #include <random>
 
-#include "host/png_writer.hpp"
-#include "host/screenshot.hpp"
+#include "host/images/png_writer.hpp"
+#include "host/images/screenshot.hpp"
 #include "platform/pc.hpp"
 
 namespace caelorim::host {

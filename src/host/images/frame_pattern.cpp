@@ -1,4 +1,4 @@
-#include "host/frame_pattern.hpp"
+#include "host/images/frame_pattern.hpp"
 
 #include <cctype>
 

@@ -1,10 +1,10 @@
-#include "host/printer_ports.hpp"
+#include "host/printing/printer_ports.hpp"
 
 #include <algorithm>
 #include <cctype>
 
-#include "host/command_print_sink.hpp"
-#include "host/rendered_print_sink.hpp"
+#include "host/printing/command_print_sink.hpp"
+#include "host/printing/rendered_print_sink.hpp"
 
 namespace caelorim::host {
 

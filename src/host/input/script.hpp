@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/key_names.hpp"
+#include "host/input/key_names.hpp"
 #include "host/options.hpp"
 
 namespace caelorim::host {

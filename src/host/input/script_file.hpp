@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "host/headless/headless_host.hpp"
-#include "host/script.hpp"
+#include "host/input/script.hpp"
 
 namespace caelorim::host {
 

@@ -1,10 +1,10 @@
-#include "host/page_files.hpp"
+#include "host/printing/page_files.hpp"
 
 #include <system_error>
 
 #include "build_paths.hpp"
 #include "host/module_loader.hpp"
-#include "host/page_writer.hpp"
+#include "host/printing/page_writer.hpp"
 
 namespace caelorim::host {
 

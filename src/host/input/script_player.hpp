@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "host/input/script.hpp"
 #include "host/screen_size.hpp"
-#include "host/script.hpp"
 
 namespace caelorim::platform {
 struct Pc;

@@ -1,9 +1,9 @@
-#include "host/recording_host.hpp"
+#include "host/images/recording_host.hpp"
 
 #include <cstdio>
 #include <utility>
 
-#include "host/png_writer.hpp"
+#include "host/images/png_writer.hpp"
 #include "host/printable.hpp"
 #include "platform/pc.hpp"
 

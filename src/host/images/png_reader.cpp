@@ -1,6 +1,6 @@
 #include <png.h>
 
-#include "host/png_writer.hpp"
+#include "host/images/png_writer.hpp"
 
 namespace caelorim::host {
 

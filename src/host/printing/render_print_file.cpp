@@ -1,4 +1,4 @@
-#include "host/render_print_file.hpp"
+#include "host/printing/render_print_file.hpp"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "host/break_watcher.hpp"
-#include "host/page_files.hpp"
-#include "host/printer_ports.hpp"
+#include "host/printing/page_files.hpp"
+#include "host/printing/printer_ports.hpp"
 #include "platform/ctrl_break.hpp"
 #include "print/print_stream.hpp"
 

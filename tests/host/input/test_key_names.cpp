@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/key_names.hpp"
+#include "host/input/key_names.hpp"
 
 namespace caelorim::host {
 namespace {

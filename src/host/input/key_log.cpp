@@ -1,4 +1,4 @@
-#include "host/key_log.hpp"
+#include "host/input/key_log.hpp"
 
 #include "platform/pc.hpp"
 

@@ -1,4 +1,4 @@
-#include "host/script_player.hpp"
+#include "host/input/script_player.hpp"
 
 #include "host/clock_time.hpp"
 #include "platform/pc.hpp"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/page_files.hpp"
+#include "host/printing/page_files.hpp"
 
 namespace caelorim::host {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/script.hpp"
+#include "host/input/script.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/page_files.hpp"
+#include "host/printing/page_files.hpp"
 #include "platform/printer.hpp"
 #include "platform/printer_file_sink.hpp"
 

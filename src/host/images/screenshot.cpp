@@ -1,8 +1,8 @@
-#include "host/screenshot.hpp"
+#include "host/images/screenshot.hpp"
 
 #include <cstdio>
 
-#include "host/png_writer.hpp"
+#include "host/images/png_writer.hpp"
 #include "platform/pc.hpp"
 
 namespace caelorim::host {

@@ -1,4 +1,4 @@
-#include "host/key_names.hpp"
+#include "host/input/key_names.hpp"
 
 #include <array>
 #include <cctype>
@@ -20,23 +20,34 @@ constexpr KeyCode K(int ch, int scan) {
 }
 constexpr KeyCode kNone{};
 
+// A key that types its name's character and, with Shift, another, both under its one scan
+// code; with Ctrl it gives ctrlChar under that scan code too, or nothing where ctrlChar is
+// kNoCtrl.
+constexpr int kNoCtrl = -1;
+constexpr KeyRow Typing(std::string_view name, char shifted, int scan, int ctrlChar, int altScan) {
+  return {name,
+          shifted,
+          K(name[0], scan),
+          K(shifted, scan),
+          ctrlChar == kNoCtrl ? kNone : K(ctrlChar, scan),
+          K(0, altScan)};
+}
+
+// A letter: Shift gives the capital, Ctrl the control character, Alt its scan code alone.
 constexpr KeyRow Letter(std::string_view name, int scan) {
   const int lower = name[0];
-  return {name,
-          static_cast<char>(lower - 32),
-          K(lower, scan),
-          K(lower - 32, scan),
-          K(lower - 96, scan),
-          K(0, scan)};
+  return Typing(name, static_cast<char>(lower - 32), scan, lower - 96, scan);
 }
 
-constexpr KeyRow Extended(std::string_view name, int scan, int ctrlScan, int altScan) {
-  return {name, 0, K(0, scan), K(0, scan), K(0, ctrlScan), K(0, altScan)};
-}
-
+// A function key: Shift, Ctrl and Alt each give a scan code of their own, and no character.
 constexpr KeyRow Function(std::string_view name, int scan, int shiftScan, int ctrlScan,
                           int altScan) {
   return {name, 0, K(0, scan), K(0, shiftScan), K(0, ctrlScan), K(0, altScan)};
+}
+
+// The cursor keys: Shift gives what the key gives alone.
+constexpr KeyRow Extended(std::string_view name, int scan, int ctrlScan, int altScan) {
+  return Function(name, scan, scan, ctrlScan, altScan);
 }
 
 constexpr std::array kKeys = {
@@ -67,27 +78,27 @@ constexpr std::array kKeys = {
     Letter("y", 0x15),
     Letter("z", 0x2C),
     // The digit row: Alt gives scan codes 78h..83h, Ctrl only on 2, 6 and minus.
-    KeyRow{"1", '!', K('1', 0x02), K('!', 0x02), kNone, K(0, 0x78)},
-    KeyRow{"2", '@', K('2', 0x03), K('@', 0x03), K(0, 0x03), K(0, 0x79)},
-    KeyRow{"3", '#', K('3', 0x04), K('#', 0x04), kNone, K(0, 0x7A)},
-    KeyRow{"4", '$', K('4', 0x05), K('$', 0x05), kNone, K(0, 0x7B)},
-    KeyRow{"5", '%', K('5', 0x06), K('%', 0x06), kNone, K(0, 0x7C)},
-    KeyRow{"6", '^', K('6', 0x07), K('^', 0x07), K(0x1E, 0x07), K(0, 0x7D)},
-    KeyRow{"7", '&', K('7', 0x08), K('&', 0x08), kNone, K(0, 0x7E)},
-    KeyRow{"8", '*', K('8', 0x09), K('*', 0x09), kNone, K(0, 0x7F)},
-    KeyRow{"9", '(', K('9', 0x0A), K('(', 0x0A), kNone, K(0, 0x80)},
-    KeyRow{"0", ')', K('0', 0x0B), K(')', 0x0B), kNone, K(0, 0x81)},
-    KeyRow{"-", '_', K('-', 0x0C), K('_', 0x0C), K(0x1F, 0x0C), K(0, 0x82)},
-    KeyRow{"=", '+', K('=', 0x0D), K('+', 0x0D), kNone, K(0, 0x83)},
-    KeyRow{"[", '{', K('[', 0x1A), K('{', 0x1A), K(0x1B, 0x1A), K(0, 0x1A)},
-    KeyRow{"]", '}', K(']', 0x1B), K('}', 0x1B), K(0x1D, 0x1B), K(0, 0x1B)},
-    KeyRow{";", ':', K(';', 0x27), K(':', 0x27), kNone, K(0, 0x27)},
-    KeyRow{"'", '"', K('\'', 0x28), K('"', 0x28), kNone, K(0, 0x28)},
-    KeyRow{"`", '~', K('`', 0x29), K('~', 0x29), kNone, K(0, 0x29)},
-    KeyRow{"\\", '|', K('\\', 0x2B), K('|', 0x2B), K(0x1C, 0x2B), K(0, 0x2B)},
-    KeyRow{",", '<', K(',', 0x33), K('<', 0x33), kNone, K(0, 0x33)},
-    KeyRow{".", '>', K('.', 0x34), K('>', 0x34), kNone, K(0, 0x34)},
-    KeyRow{"/", '?', K('/', 0x35), K('?', 0x35), kNone, K(0, 0x35)},
+    Typing("1", '!', 0x02, kNoCtrl, 0x78),
+    Typing("2", '@', 0x03, 0, 0x79),
+    Typing("3", '#', 0x04, kNoCtrl, 0x7A),
+    Typing("4", '$', 0x05, kNoCtrl, 0x7B),
+    Typing("5", '%', 0x06, kNoCtrl, 0x7C),
+    Typing("6", '^', 0x07, 0x1E, 0x7D),
+    Typing("7", '&', 0x08, kNoCtrl, 0x7E),
+    Typing("8", '*', 0x09, kNoCtrl, 0x7F),
+    Typing("9", '(', 0x0A, kNoCtrl, 0x80),
+    Typing("0", ')', 0x0B, kNoCtrl, 0x81),
+    Typing("-", '_', 0x0C, 0x1F, 0x82),
+    Typing("=", '+', 0x0D, kNoCtrl, 0x83),
+    Typing("[", '{', 0x1A, 0x1B, 0x1A),
+    Typing("]", '}', 0x1B, 0x1D, 0x1B),
+    Typing(";", ':', 0x27, kNoCtrl, 0x27),
+    Typing("'", '"', 0x28, kNoCtrl, 0x28),
+    Typing("`", '~', 0x29, kNoCtrl, 0x29),
+    Typing("\\", '|', 0x2B, 0x1C, 0x2B),
+    Typing(",", '<', 0x33, kNoCtrl, 0x33),
+    Typing(".", '>', 0x34, kNoCtrl, 0x34),
+    Typing("/", '?', 0x35, kNoCtrl, 0x35),
     KeyRow{"Space", 0, K(' ', 0x39), K(' ', 0x39), K(' ', 0x39), K(' ', 0x39)},
     KeyRow{"Esc", 0, K(0x1B, 0x01), K(0x1B, 0x01), K(0x1B, 0x01), K(0, 0x01)},
     KeyRow{"Backspace", 0, K(0x08, 0x0E), K(0x08, 0x0E), K(0x7F, 0x0E), K(0, 0x0E)},

@@ -1,9 +1,9 @@
-#include "host/rendered_print_sink.hpp"
+#include "host/printing/rendered_print_sink.hpp"
 
 #include <algorithm>
 #include <system_error>
 
-#include "host/page_files.hpp"
+#include "host/printing/page_files.hpp"
 #include "print/print_stream.hpp"
 
 namespace caelorim::host {

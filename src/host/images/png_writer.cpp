@@ -1,4 +1,4 @@
-#include "host/png_writer.hpp"
+#include "host/images/png_writer.hpp"
 
 #include <libdeflate.h>
 
@@ -6,7 +6,7 @@
 #include <bit>
 #include <cstring>
 
-#include "host/run_deflate.hpp"
+#include "host/images/run_deflate.hpp"
 #include "platform/file_replacement.hpp"
 
 namespace caelorim::host {

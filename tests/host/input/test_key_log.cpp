@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "host/key_log.hpp"
+#include "host/input/key_log.hpp"
 #include "platform/pc.hpp"
 
 namespace caelorim::host {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "host/forwarding_host.hpp"
-#include "host/frame_pattern.hpp"
+#include "host/images/frame_pattern.hpp"
 #include "platform/scan_out.hpp"
 
 namespace caelorim::host {

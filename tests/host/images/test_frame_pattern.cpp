@@ -2,7 +2,7 @@
 // would take as a reason to read another argument is refused.
 #include <gtest/gtest.h>
 
-#include "host/frame_pattern.hpp"
+#include "host/images/frame_pattern.hpp"
 
 namespace caelorim::host {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/run_deflate.hpp"
+#include "host/images/run_deflate.hpp"
 
 #include <libdeflate.h>
 

@@ -1,4 +1,4 @@
-#include "host/script_file.hpp"
+#include "host/input/script_file.hpp"
 
 #include <sys/stat.h>
 

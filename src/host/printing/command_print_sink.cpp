@@ -1,4 +1,4 @@
-#include "host/command_print_sink.hpp"
+#include "host/printing/command_print_sink.hpp"
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "host/run_deflate.hpp"
+#include "host/images/run_deflate.hpp"
 
 namespace caelorim::host {
 namespace {
