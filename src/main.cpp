@@ -68,6 +68,9 @@ int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
   caelorim::host::ScriptThenKeys& steps = *input;
 
   caelorim::platform::Pc pc(PcOptionsFor(o));
+  // The chart is drawn that much finer too (the program keeps to the planar screen where
+  // its display cannot have it).
+  if (o.scale > 1) pc.video.fine.scale = o.scale;
   std::unique_ptr<caelorim::host::WindowHost> window;
   std::unique_ptr<caelorim::host::HeadlessHost> scripted;
   // Only a run that asked for a window and could not have one renders to the fall-back file.

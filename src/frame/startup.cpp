@@ -13,6 +13,7 @@
 #include "platform/pc.hpp"
 #include "render/adapter_detect.hpp"
 #include "render/display_adapter.hpp"
+#include "render/fine_canvas.hpp"
 
 namespace caelorim {
 
@@ -45,6 +46,19 @@ bool AllocateCanvas(Program& p, platform::Pc& pc) {
   p.canvas.bytes = b.canvasBytes.data();
   for (int k = 0; k < 4; ++k) p.canvas.slot[k] = static_cast<uint8_t>(shared ? 3 : k);
   return true;
+}
+
+// The chart K times finer, when the host asked for it (the PC's fine screen has a scale):
+// for the sixteen-colour charts of four planes only; otherwise the screen stays as it is.
+void AttachFineCanvas(Program& p, platform::Pc& pc) {
+  const int scale = pc.video.fine.scale;
+  const bool colour = p.display.Kind == DisplayKind::Vga || p.display.Kind == DisplayKind::Svga;
+  if (scale <= 1 || !colour || p.canvas.SinglePlane) {
+    pc.video.fine.scale = 1;
+    return;
+  }
+  p.fine.Resize(scale);
+  p.canvas.fine = &p.fine;
 }
 
 void ApplyAdapterLimits(Program& p) {
@@ -87,6 +101,7 @@ StartResult StartUp(Program& p, platform::Pc& pc, const std::vector<std::string>
   }
 
   p.geometry = SetScreenGeometry(p.display.Kind);
+  AttachFineCanvas(p, pc);
   SetVideoMode(pc, p.display.Kind, p.canvas.SinglePlane, p.display.SvgaChip, PaletteOptionsFrom(p));
   ClearCanvas(p.canvas, p.geometry);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/pc.hpp"
+#include "render/fine_canvas.hpp"
 
 namespace caelorim {
 
@@ -148,7 +149,9 @@ void RestoreVideoMode(Pc& pc, uint8_t startVideoMode) {
   platform::VideoSetMode(pc, startVideoMode);
 }
 
-void CopyCanvasToScreen(Pc& pc, const Canvas& canvas, const ScreenGeometry& g) {
+namespace {
+
+void CopyWindowPlanes(Pc& pc, const Canvas& canvas, const ScreenGeometry& g) {
   PrepareBlockCopy(pc);
   const size_t rowBytes = static_cast<size_t>(g.RowBytes);
   const size_t planeBytes = rowBytes * static_cast<size_t>(std::max<int>(g.WindowHeight, 0));
@@ -172,6 +175,17 @@ void CopyCanvasToScreen(Pc& pc, const Canvas& canvas, const ScreenGeometry& g) {
     platform::WriteVideoRows(pc, kPlanarSegment, 0, plane[k], rowBytes, g.WindowHeight, rowBytes);
   }
   FinishBlockCopy(pc);
+}
+
+}  // namespace
+
+void CopyCanvasToScreen(Pc& pc, const Canvas& canvas, const ScreenGeometry& g) {
+  CopyWindowPlanes(pc, canvas, g);
+  if (canvas.fine) {
+    // The buffer the screen gives back is the next copy's.
+    FineWindowColours(*canvas.fine, canvas, g, canvas.fine->spare);
+    platform::TakeFineChart(pc, g.WindowWidth, g.WindowHeight, canvas.fine->spare);
+  }
 }
 
 void CopyPlaneToScreen(Pc& pc, const Canvas& canvas, const ScreenGeometry& g, DisplayKind kind) {

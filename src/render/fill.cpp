@@ -9,6 +9,7 @@
 #endif
 #include <vector>
 
+#include "render/fine_canvas.hpp"
 #include "render/projection.hpp"
 
 namespace caelorim {
@@ -267,6 +268,31 @@ int FloodFill(Canvas& c, const ColourPen& pen, int x, int y, int dir, int pl, in
   }
 }
 
+namespace {
+
+// The fill of the fine canvas from a seed the canvas fills: at the seed's fine position, or
+// where a fine bound runs over it, at the first open pixel of the seed's canvas pixel.
+void FineFillFromSeed(const Canvas& c, const ColourPen& pen, FinePoint seed, ScreenPoint s) {
+  FineCanvas& f = *c.fine;
+  const auto fillBit = static_cast<uint8_t>(1u << c.slot[pen.Set[0] & 3]);
+  const auto boundBit = static_cast<uint8_t>(1u << c.slot[pen.Clear[0] & 3]);
+  auto open = [&](FinePoint p) {
+    return p.x >= 0 && p.x < f.width && p.y >= 0 && p.y < f.height && f.Row(p.y)[p.x] == 0;
+  };
+  if (!open(seed)) {
+    const int k = f.scale;
+    seed = {-1, -1};
+    for (int i = 0; i < k * k && seed.x < 0; ++i) {
+      const FinePoint p{k * s.x + i % k, k * s.y + i / k};
+      if (open(p)) seed = p;
+    }
+    if (seed.x < 0) return;
+  }
+  FineFill(f, seed.x, seed.y, boundBit, fillBit);
+}
+
+}  // namespace
+
 void FillFromSeeds(Canvas& c, const ColourPen& pen, const ViewBasis& basis, const ScreenGeometry& g,
                    bool inflate, std::span<const SkyVector> seeds, int first, int end) {
   first = std::max(first, 0);
@@ -277,6 +303,8 @@ void FillFromSeeds(Canvas& c, const ColourPen& pen, const ViewBasis& basis, cons
     if (static_cast<uint16_t>(s.x) >= static_cast<uint16_t>(g.ClipRight)) continue;
     if (static_cast<uint16_t>(s.y) >= static_cast<uint16_t>(g.ClipBottom)) continue;
     if (TestPixel(c, s.x, s.y)) continue;
+    if (c.fine)
+      FineFillFromSeed(c, pen, FineProject(seeds[i], basis, g, inflate, c.fine->scale), s);
     FillAt(c, pen, s.x, s.y);
   }
 }
@@ -287,6 +315,10 @@ void DrawEllipse(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, int x
   // radius the chart uses and cannot overflow on any other.
   const int64_t maxX = g.ClipRight / 2, maxY = g.ClipBottom / 2;
   const PenPlanes planes(c, pen);
+  if (c.fine) {
+    FineEllipse(*c.fine, xc, yc, a, b, static_cast<int>(maxX), static_cast<int>(maxY),
+                InkOf(planes.write));
+  }
   auto plot4 = [&](int64_t x, int64_t y) {
     const int64_t px = std::min(x, maxX), py = std::min(y, maxY);
     const int64_t pts[4][2] = {

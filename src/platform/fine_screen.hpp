@@ -1,0 +1,35 @@
+#pragma once
+// A screen K times finer than the planar one (K from 2 to 8): the chart as the program last
+// copied it to video memory, drawn at K times the resolution, and what video memory held
+// right after that copy. Whatever has been written to video memory since (the pointer,
+// prompts, the read-out, pick lists) shows through K times larger, so the fine screen is
+// always the planar screen's picture, only sharper where the chart is.
+#include <cstdint>
+#include <vector>
+
+namespace caelorim::platform {
+
+struct Pc;
+struct VideoCard;
+struct IndexedImage;
+
+struct FineScreen {
+  int scale = 1;  // 1: no fine screen, the planar screen is shown as it is
+  int width = 0, height = 0;
+  std::vector<uint8_t> colours;  // scale * width by scale * height colour numbers
+  std::vector<uint8_t> shown;    // width by height: video memory's colour numbers then
+};
+
+// The fine chart now beside video memory (scale * width by scale * height colour numbers,
+// taken over) and video memory as it is now for reference.
+void TakeFineChart(Pc& pc, int width, int height, std::vector<uint8_t>& colours);
+
+// Whether the scan-out gives the fine screen: a scale above 1 on a 640x480 or 800x600
+// planar screen.
+bool FineScreenActive(const VideoCard& v);
+
+// The planar screen's colour numbers (width by height) made K times larger, the chart from
+// the fine screen wherever video memory still holds what it held when the chart was taken.
+void ComposeFineScreen(const FineScreen& f, const IndexedImage& planar, IndexedImage& out);
+
+}  // namespace caelorim::platform
