@@ -36,9 +36,9 @@ struct HostOptions {
   std::optional<std::string> renderPrint;  // a printed stream to turn into pages, then exit
   std::optional<std::string> out;          // where those pages go (.pdf or .png)
   unsigned memoryKb = 600;                 // free conventional memory on a well-equipped PC
-  int scale = 1;                           // the chart K times finer; 0: as large as fits
-  std::optional<std::string> paper;        // "a4" or "letter" for a chart's PDF page
-  bool screenColours = false;              // a chart's PDF page in the screen's colours
+  int scale = -1;                    // the chart K times finer; 0: as large as fits; -1: not given
+  std::optional<std::string> paper;  // "a4" or "letter" for a chart's PDF page
+  bool screenColours = false;        // a chart's PDF page in the screen's colours
   std::vector<std::string> programArgs;
 };
 

@@ -42,4 +42,9 @@ bool WritePngPages(const std::vector<PrintedPage>& pages, const fs::path& file,
   return writer && writer->writePng(pages, file, error);
 }
 
+bool WriteChartPdfPage(const ChartPage& page, const fs::path& file, std::string& error) {
+  const PageWriter* writer = LoadPageWriter(error);
+  return writer && writer->writeChartPdf(page, file, error);
+}
+
 }  // namespace caelorim::host

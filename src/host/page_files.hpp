@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/page_writer.hpp"
 #include "print/printed_page.hpp"
 
 namespace caelorim::host {
@@ -19,5 +20,9 @@ bool WritePdfPages(const std::vector<PrintedPage>& pages, const std::filesystem:
                    std::string& error);
 bool WritePngPages(const std::vector<PrintedPage>& pages, const std::filesystem::path& file,
                    std::string& error);
+
+// The chart as one PDF page.
+bool WriteChartPdfPage(const ChartPage& page, const std::filesystem::path& file,
+                       std::string& error);
 
 }  // namespace caelorim::host

@@ -270,24 +270,15 @@ int FloodFill(Canvas& c, const ColourPen& pen, int x, int y, int dir, int pl, in
 
 namespace {
 
-// The fill of the fine canvas from a seed the canvas fills: at the seed's fine position, or
-// where a fine bound runs over it, at the first open pixel of the seed's canvas pixel.
-void FineFillFromSeed(const Canvas& c, const ColourPen& pen, FinePoint seed, ScreenPoint s) {
+// The fill of the fine canvas from a seed the canvas fills, at the seed's fine position. A
+// fine bound that runs over that point leaves the seed out: a pixel beside it may lie on
+// the bound's other side.
+void FineFillFromSeed(const Canvas& c, const ColourPen& pen, FinePoint seed) {
   FineCanvas& f = *c.fine;
+  if (seed.x < 0 || seed.x >= f.width || seed.y < 0 || seed.y >= f.height) return;
+  if (f.Row(seed.y)[seed.x] != 0) return;
   const auto fillBit = static_cast<uint8_t>(1u << c.slot[pen.Set[0] & 3]);
   const auto boundBit = static_cast<uint8_t>(1u << c.slot[pen.Clear[0] & 3]);
-  auto open = [&](FinePoint p) {
-    return p.x >= 0 && p.x < f.width && p.y >= 0 && p.y < f.height && f.Row(p.y)[p.x] == 0;
-  };
-  if (!open(seed)) {
-    const int k = f.scale;
-    seed = {-1, -1};
-    for (int i = 0; i < k * k && seed.x < 0; ++i) {
-      const FinePoint p{k * s.x + i % k, k * s.y + i / k};
-      if (open(p)) seed = p;
-    }
-    if (seed.x < 0) return;
-  }
   FineFill(f, seed.x, seed.y, boundBit, fillBit);
 }
 
@@ -303,8 +294,7 @@ void FillFromSeeds(Canvas& c, const ColourPen& pen, const ViewBasis& basis, cons
     if (static_cast<uint16_t>(s.x) >= static_cast<uint16_t>(g.ClipRight)) continue;
     if (static_cast<uint16_t>(s.y) >= static_cast<uint16_t>(g.ClipBottom)) continue;
     if (TestPixel(c, s.x, s.y)) continue;
-    if (c.fine)
-      FineFillFromSeed(c, pen, FineProject(seeds[i], basis, g, inflate, c.fine->scale), s);
+    if (c.fine) FineFillFromSeed(c, pen, FineProject(seeds[i], basis, g, inflate, c.fine->scale));
     FillAt(c, pen, s.x, s.y);
   }
 }
