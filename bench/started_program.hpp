@@ -12,7 +12,11 @@
 namespace caelorim {
 
 struct StartedProgram {
-  StartedProgram() : pc(Options()) { StartUp(*program, pc, {"N", "V"}); }
+  // scale: the chart drawn that many times finer as well.
+  explicit StartedProgram(int scale = 1) : pc(Options()) {
+    pc.video.fine.scale = scale;
+    StartUp(*program, pc, {"N", "V"});
+  }
   ~StartedProgram() { ShutDown(*program, pc); }
   StartedProgram(const StartedProgram&) = delete;
   StartedProgram& operator=(const StartedProgram&) = delete;
