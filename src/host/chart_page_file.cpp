@@ -97,14 +97,16 @@ bool IsPdfName(const std::string& file) {
 }
 
 bool SaveChartPdf(const platform::Pc& pc, const std::string& file, const ChartPageSetup& setup) {
-  const platform::Image screen = platform::ScanOut(pc);
+  const platform::IndexedImage screen = platform::ScanOutIndexed(pc);
+  std::vector<uint32_t> colours = screen.palette;
+  if (!setup.screenColours) {
+    for (uint32_t& c : colours) c = PaperColour(c);
+  }
   ChartPage page;
   page.width = screen.width;
   page.height = screen.height;
-  page.rgba = screen.rgba;
-  if (!setup.screenColours) {
-    for (uint32_t& c : page.rgba) c = PaperColour(c);
-  }
+  page.rgba.resize(screen.numbers.size());
+  for (size_t i = 0; i < screen.numbers.size(); ++i) page.rgba[i] = colours[screen.numbers[i]];
   if (setup.letter) {
     page.paperWidth = 612.0;
     page.paperHeight = 792.0;

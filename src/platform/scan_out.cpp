@@ -383,16 +383,21 @@ void PackNumbers(uint64_t eight, uint8_t* out) {
 PackedImage ScanOutPacked(const Pc& pc, size_t lead) {
   PackedImage img;
   if (FineScreenActive(pc.video)) {
-    const IndexedImage fine = FineIndexed(pc);
-    img.width = fine.width;
-    img.height = fine.height;
+    // Composed a row at a time straight into the packed rows.
+    IndexedImage planar;
+    IndexedSink sink(planar);
+    Scan(pc.video, sink);
+    const FineScreen& f = pc.video.fine;
+    img.width = f.scale * planar.width;
+    img.height = f.scale * planar.height;
     img.lead = lead;
-    img.palette = fine.palette;
-    const size_t rowBytes = lead + static_cast<size_t>(fine.width) / 2;
-    img.rows.assign(rowBytes * fine.height, 0);
-    for (int y = 0; y < fine.height; ++y) {
-      PackRow(fine.numbers.data() + static_cast<size_t>(y) * fine.width,
-              static_cast<size_t>(fine.width), img.rows.data() + rowBytes * y + lead);
+    img.palette = planar.palette;
+    const size_t rowBytes = lead + static_cast<size_t>(img.width) / 2;
+    img.rows.assign(rowBytes * img.height, 0);
+    std::vector<uint8_t> row(static_cast<size_t>(img.width));
+    for (int y = 0; y < img.height; ++y) {
+      ComposeFineRow(f, planar, y, row.data());
+      PackRow(row.data(), row.size(), img.rows.data() + rowBytes * y + lead);
     }
     return img;
   }

@@ -1,6 +1,7 @@
 #include "render/fine_canvas.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -44,6 +45,10 @@ void FineRect(FineCanvas& f, int x, int y, int w, int h, FineInk ink) {
   const int x0 = std::max(x, 0), x1 = std::min(x + w, f.width);
   const int y0 = std::max(y, 0), y1 = std::min(y + h, f.height);
   if (x0 >= x1) return;
+  if (ink.clear == 0xFF) {
+    for (int r = y0; r < y1; ++r) std::memset(f.Row(r) + x0, ink.set, static_cast<size_t>(x1 - x0));
+    return;
+  }
   const auto keep = static_cast<uint8_t>(~ink.clear);
   for (int r = y0; r < y1; ++r) {
     uint8_t* row = f.Row(r);
@@ -67,12 +72,19 @@ void FineLine(FineCanvas& f, FinePoint a, FinePoint b, FineInk ink) {
   // pixels, so the line stays one piece.
   const bool across = dx >= dy;
   const int steps = across ? dx : dy;
+  const auto keep = static_cast<uint8_t>(~ink.clear);
+  const size_t width = static_cast<size_t>(f.width);
   int err = 0, x = a.x, y = a.y;
   for (int i = 0; i <= steps; ++i) {
-    if (across) {
-      FineRect(f, x, y - k / 2, 1, k, ink);
+    // The edge's first pixel; an edge the canvas's sides cut goes through the clipping.
+    const int ex = across ? x : x - k / 2, ey = across ? y - k / 2 : y;
+    const int ew = across ? 1 : k, eh = across ? k : 1;
+    if (ex < 0 || ey < 0 || ex + ew > f.width || ey + eh > f.height) {
+      FineRect(f, ex, ey, ew, eh, ink);
     } else {
-      FineRect(f, x - k / 2, y, k, 1, ink);
+      uint8_t* at = f.pixels.data() + static_cast<size_t>(ey) * width + ex;
+      const size_t step = across ? width : 1;
+      for (int j = 0; j < k; ++j, at += step) *at = static_cast<uint8_t>((*at & keep) | ink.set);
     }
     if (across) {
       x += sx;
@@ -92,27 +104,72 @@ void FineLine(FineCanvas& f, FinePoint a, FinePoint b, FineInk ink) {
   }
 }
 
+namespace {
+
+constexpr uint64_t kLowBits = 0x0101010101010101u;
+
+// Bit 0 of each byte of the eight from `at` set where the byte has a closed bit.
+uint64_t ClosedBytes(const uint8_t* at, uint64_t closed) {
+  uint64_t w;
+  std::memcpy(&w, at, 8);
+  if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+  w &= closed;
+  return (w | w >> 1 | w >> 2 | w >> 3) & kLowBits;
+}
+
+// The first pixel from `from` on, before `limit`, that is closed (limit when none is).
+int NextClosed(const uint8_t* row, int from, int limit, uint64_t closed) {
+  for (; from + 8 <= limit; from += 8) {
+    const uint64_t hit = ClosedBytes(row + from, closed);
+    if (hit) return from + std::countr_zero(hit) / 8;
+  }
+  while (from < limit && (row[from] & closed) == 0) ++from;
+  return from;
+}
+
+// The first pixel from `from` on, up to `last`, that is open (last + 1 when none is).
+int NextOpen(const uint8_t* row, int from, int last, uint64_t closed) {
+  for (; from + 8 <= last + 1; from += 8) {
+    const uint64_t open = ~ClosedBytes(row + from, closed) & kLowBits;
+    if (open) return from + std::countr_zero(open) / 8;
+  }
+  while (from <= last && (row[from] & closed) != 0) ++from;
+  return from;
+}
+
+// The leftmost pixel of the open run that ends at `from` (from itself when its left
+// neighbour is closed).
+int RunStart(const uint8_t* row, int from, uint64_t closed) {
+  while (from >= 8) {
+    const uint64_t hit = ClosedBytes(row + from - 8, closed);
+    if (hit) return from - std::countl_zero(hit) / 8;
+    from -= 8;
+  }
+  while (from > 0 && (row[from - 1] & closed) == 0) --from;
+  return from;
+}
+
+}  // namespace
+
 void FineFill(FineCanvas& f, int x, int y, uint8_t boundBit, uint8_t fillBit) {
-  const uint8_t closed = boundBit | fillBit;
-  auto open = [&](int px, int py) { return (f.Row(py)[px] & closed) == 0; };
-  if (x < 0 || x >= f.width || y < 0 || y >= f.height || !open(x, y)) return;
+  const uint64_t closed = (boundBit | fillBit) * kLowBits;
+  if (x < 0 || x >= f.width || y < 0 || y >= f.height || (f.Row(y)[x] & closed) != 0) return;
   std::vector<FinePoint> stack{{x, y}};
   while (!stack.empty()) {
     const FinePoint p = stack.back();
     stack.pop_back();
-    if (!open(p.x, p.y)) continue;
     uint8_t* row = f.Row(p.y);
-    int l = p.x, r = p.x;
-    while (l > 0 && (row[l - 1] & closed) == 0) --l;
-    while (r + 1 < f.width && (row[r + 1] & closed) == 0) ++r;
+    if ((row[p.x] & closed) != 0) continue;
+    const int l = RunStart(row, p.x, closed);
+    const int r = NextClosed(row, p.x, f.width, closed) - 1;
     for (int c = l; c <= r; ++c) row[c] |= fillBit;
     for (const int ny : {p.y - 1, p.y + 1}) {
       if (ny < 0 || ny >= f.height) continue;
       const uint8_t* next = f.Row(ny);
-      for (int c = l; c <= r; ++c) {
-        if ((next[c] & closed) != 0) continue;
+      // Each open run of the next row under the span, by its first pixel.
+      for (int c = NextOpen(next, l, r, closed); c <= r;
+           c = NextOpen(next, NextClosed(next, c, r + 1, closed), r, closed)) {
         stack.push_back({c, ny});
-        while (c + 1 <= r && (next[c + 1] & closed) == 0) ++c;
       }
     }
   }
@@ -163,12 +220,43 @@ void FineGlyphRow(FineCanvas& f, int x, int y, uint64_t cells, uint64_t ink, int
                   uint8_t planes, uint8_t inked) {
   const int k = f.scale;
   if (y < 0 || y >= kCanvasHeight) return;
+  const auto keep = static_cast<uint8_t>(~planes);
+  // A cell over all four planes leaves nothing of what was under it.
+  const bool opaque = (planes & 0x0F) == 0x0F;
+  // The first fine row made pixel by pixel, the other K - 1 from it.
+  uint8_t* first = f.Row(k * y);
+  int from = f.width, to = 0, painted = 0;
   for (int i = 0; i < width && i < 64; ++i) {
     const uint64_t bit = uint64_t{1} << (63 - i);
     if ((cells & bit) == 0) continue;
     const int px = x + i;
     if (px < 0 || px >= kCanvasWidth) continue;
-    FineRect(f, k * px, k * y, k, k, {(ink & bit) ? inked : uint8_t{0}, planes});
+    const uint8_t set = (ink & bit) ? inked : uint8_t{0};
+    uint8_t* at = first + k * px;
+    if (opaque) {
+      std::memset(at, set, static_cast<size_t>(k));
+    } else {
+      for (int j = 0; j < k; ++j) at[j] = static_cast<uint8_t>((at[j] & keep) | set);
+    }
+    from = std::min(from, k * px);
+    to = std::max(to, k * px + k);
+    ++painted;
+  }
+  if (painted == 0) return;
+  const bool solid = opaque && (to - from) == k * painted;
+  for (int r = 1; r < k; ++r) {
+    uint8_t* row = f.Row(k * y + r);
+    if (solid) {
+      std::memcpy(row + from, first + from, static_cast<size_t>(to - from));
+      continue;
+    }
+    // What the cell sets is what the first row holds in the cleared planes (a pen's set
+    // planes are among those its cell clears).
+    for (int c = from; c < to; ++c) {
+      if ((cells >> (63 - (c / k - x))) & 1) {
+        row[c] = static_cast<uint8_t>((row[c] & keep) | (first[c] & ~keep));
+      }
+    }
   }
 }
 
@@ -229,7 +317,7 @@ void FineFrame(FineCanvas& f, uint8_t bit) {
 }
 
 void FineWindowColours(const FineCanvas& f, const Canvas& c, const ScreenGeometry& g,
-                       std::vector<uint8_t>& out) {
+                       platform::LargeBuffer& out) {
   const int k = f.scale;
   const int left = k * WindowLeftPixel(g), top = k * g.WindowTop;
   const int width = k * g.WindowWidth, height = k * g.WindowHeight;
@@ -241,7 +329,16 @@ void FineWindowColours(const FineCanvas& f, const Canvas& c, const ScreenGeometr
     colourOf[bits] = static_cast<uint8_t>(colour);
   }
   out.resize(static_cast<size_t>(width) * height);
+  bool same = true;
+  for (int bits = 0; bits < 16; ++bits) same &= colourOf[bits] == bits;
   for (int r = 0; r < height; ++r) {
+    if (same) {
+      // Every fine pixel holds four bits at most: with the planes in their own slots its
+      // byte is its colour.
+      std::memcpy(out.data() + static_cast<size_t>(r) * width, f.Row(top + r) + left,
+                  static_cast<size_t>(width));
+      continue;
+    }
     const uint8_t* from = f.Row(top + r) + left;
     uint8_t* to = out.data() + static_cast<size_t>(r) * width;
     for (int i = 0; i < width; ++i) to[i] = colourOf[from[i] & 15];

@@ -12,6 +12,7 @@
 
 #include "astro/view.hpp"
 #include "catalog/sky_vector.hpp"
+#include "platform/large_buffer.hpp"
 #include "render/canvas.hpp"
 
 namespace caelorim {
@@ -21,8 +22,8 @@ inline constexpr int kLargestScale = 8;
 struct FineCanvas {
   int scale = 1;
   int width = 0, height = 0;
-  std::vector<uint8_t> pixels;
-  std::vector<uint8_t> spare;  // the window's colours on their way to the screen
+  platform::LargeBuffer pixels;
+  platform::LargeBuffer spare;  // the window's colours on their way to the screen
 
   // Sized for the scale and cleared.
   void Resize(int k);
@@ -78,6 +79,6 @@ void FineFrame(FineCanvas& f, uint8_t bit);
 
 // The window as colour numbers, one byte a fine pixel, row after row.
 void FineWindowColours(const FineCanvas& f, const Canvas& c, const ScreenGeometry& g,
-                       std::vector<uint8_t>& out);
+                       platform::LargeBuffer& out);
 
 }  // namespace caelorim

@@ -124,7 +124,8 @@ TEST(FineChart, TheScreenIsTheFineChartWithTheLaterWritesEnlarged) {
       for (int r = 0; r < 3; ++r) {
         for (int i = 0; i < 3; ++i) {
           const size_t fine = static_cast<size_t>(3 * y + r) * shown.width + 3 * x + i;
-          ASSERT_EQ(shown.numbers[fine], fromChart ? f.colours[fine] : planar.numbers[at])
+          ASSERT_EQ(shown.numbers[fine],
+                    fromChart ? f.Row(3 * y + r)[3 * x + i] : planar.numbers[at])
               << x << "," << y;
         }
       }

@@ -151,6 +151,43 @@ TEST(FineCanvas, PolylinesStayInOnePiece) {
   }
 }
 
+TEST(FineCanvas, TheFillReachesWhatAStepByStepSearchReaches) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 4; ++round) {
+    FineCanvas f;
+    f.Resize(2);
+    // Scattered bound pixels (bit 0), thick enough to wall off pockets, and an earlier fill
+    // (bit 2) here and there.
+    std::bernoulli_distribution wall(0.3 + 0.05 * round), filled(0.01);
+    for (uint8_t& b : f.pixels)
+      b = static_cast<uint8_t>((wall(rng) ? 1 : 0) | (filled(rng) ? 4 : 0));
+    std::vector<uint8_t> before(f.pixels.begin(), f.pixels.end());
+    const FinePoint seed{f.width / 2, f.height / 2};
+    f.Row(seed.y)[seed.x] = 0;
+    before[static_cast<size_t>(seed.y) * f.width + seed.x] = 0;
+    FineFill(f, seed.x, seed.y, 1, 2);
+    // The same region, found a pixel at a time.
+    std::vector<uint8_t> reached(before.size());
+    std::vector<FinePoint> stack{seed};
+    while (!stack.empty()) {
+      const FinePoint p = stack.back();
+      stack.pop_back();
+      if (p.x < 0 || p.y < 0 || p.x >= f.width || p.y >= f.height) continue;
+      const size_t i = static_cast<size_t>(p.y) * f.width + p.x;
+      if (reached[i] || (before[i] & 3) != 0) continue;
+      reached[i] = 1;
+      stack.insert(stack.end(), {{p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}});
+    }
+    int region = 0;
+    for (size_t i = 0; i < before.size(); ++i) {
+      ASSERT_EQ(f.pixels[i], before[i] | (reached[i] ? 2 : 0))
+          << "round " << round << " pixel " << i;
+      region += reached[i];
+    }
+    EXPECT_GT(region, 10) << "round " << round;
+  }
+}
+
 TEST(FineCanvas, LinesToTheEdgesAndBeyondStayOnTheCanvas) {
   // Ends at and past every edge: the sanitizer build finds any write outside the pixels.
   for (int k : {2, 5, 8}) {
