@@ -108,6 +108,7 @@ int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
       headless = fellBack = true;
     }
   }
+  if (window && o.scale == 0) window->FitScaleToWindow();
   if (headless) {
     scripted = std::make_unique<caelorim::host::HeadlessHost>(std::move(input));
     pc.host = scripted.get();

@@ -48,19 +48,6 @@ bool AllocateCanvas(Program& p, platform::Pc& pc) {
   return true;
 }
 
-// The chart K times finer, when the host asked for it (the PC's fine screen has a scale):
-// for the sixteen-colour charts of four planes only; otherwise the screen stays as it is.
-void AttachFineCanvas(Program& p, platform::Pc& pc) {
-  const int scale = pc.video.fine.scale;
-  const bool colour = p.display.Kind == DisplayKind::Vga || p.display.Kind == DisplayKind::Svga;
-  if (scale <= 1 || !colour || p.canvas.SinglePlane) {
-    pc.video.fine.scale = 1;
-    return;
-  }
-  p.fine.Resize(scale);
-  p.canvas.fine = &p.fine;
-}
-
 void ApplyAdapterLimits(Program& p) {
   SettingsBlock& s = p.settings;
   if (p.display.Kind == DisplayKind::Cga) s.HelpLevel = std::min<int8_t>(s.HelpLevel, 2);
@@ -77,6 +64,36 @@ void LoadExtensionStars(Program& p, platform::Pc& pc) {
 }
 
 }  // namespace
+
+// The chart K times finer, when the host asked for it (the PC's fine screen has a scale):
+// for the sixteen-colour charts of four planes only; otherwise the screen stays as it is.
+void AttachFineCanvas(Program& p, platform::Pc& pc) {
+  const int scale = pc.video.fine.scale;
+  const bool colour = p.display.Kind == DisplayKind::Vga || p.display.Kind == DisplayKind::Svga;
+  if (scale <= 1 || !colour || p.canvas.SinglePlane) {
+    pc.video.fine.scale = 1;
+    p.canvas.fine = nullptr;
+    p.fine = FineCanvas{};
+    return;
+  }
+  p.fine.Resize(scale);
+  p.canvas.fine = &p.fine;
+}
+
+bool FollowWantedScale(Program& p, platform::Pc& pc) {
+  platform::FineScreen& f = pc.video.fine;
+  const int wanted = std::clamp(f.wanted, 0, kLargestScale);
+  f.wanted = 0;
+  const int now = p.canvas.fine ? p.fine.scale : 1;
+  if (wanted == 0 || wanted == now || p.canvas.bytes == nullptr) return false;
+  const int before = f.scale;
+  f.scale = wanted;
+  AttachFineCanvas(p, pc);
+  if (f.scale == before) return false;
+  // The chart taken at the old scale no longer fits the screen.
+  f.shown.clear();
+  return true;
+}
 
 StartResult StartUp(Program& p, platform::Pc& pc, const std::vector<std::string>& args) {
   p.flags.StartupPhase = 1;

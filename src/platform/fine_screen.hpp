@@ -17,7 +17,8 @@ struct VideoCard;
 struct IndexedImage;
 
 struct FineScreen {
-  int scale = 1;  // 1: no fine screen, the planar screen is shown as it is
+  int scale = 1;   // 1: no fine screen, the planar screen is shown as it is
+  int wanted = 0;  // a scale the host asks for (the window's size changed), 0 for none
   int width = 0, height = 0;
   // The chart's colour numbers, scale * width by scale * height from (left, top) of rows
   // `stride` apart.
