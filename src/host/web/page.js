@@ -18,6 +18,14 @@
   if (params.get('script') !== null) args.push('--script=/tmp/address.script');
   if (params.has('nomouse')) args.push('--no-mouse');
   if (params.has('keylog')) args.push('--key-log=/tmp/keys.log');
+  // scale=K draws the chart K times finer; scale=auto as many times as the page's window
+  // holds when it opens.
+  if (params.get('scale') === 'auto') {
+    const fit = Math.floor(Math.min(innerWidth / 640, innerHeight / 480));
+    args.push('--scale=' + Math.max(1, Math.min(8, fit)));
+  } else if (params.get('scale')) {
+    args.push('--scale=' + params.get('scale'));
+  }
 
   const state = {
     ready: false, passes: 0, scriptDone: false, ended: null, frames: 0, saved: 0, firstChartMs: null, scriptDoneMs: null, stepPassMs: [],

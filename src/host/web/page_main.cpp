@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
   options.lpt2 = o.lpt2;
   options.readFallbacks = {"/data"};
   caelorim::platform::Pc pc(options);
+  if (o.scale > 1) pc.video.fine.scale = o.scale;
   caelorim::host::PageHost page(std::move(steps));
   pc.host = &page;
   std::unique_ptr<caelorim::host::KeyLoggingHost> keyLog;
