@@ -67,41 +67,44 @@ void FineLine(FineCanvas& f, FinePoint a, FinePoint b, FineInk ink) {
   FineDot(f, b, ink);
   const int dx = std::abs(b.x - a.x), dy = std::abs(b.y - a.y);
   const int sx = b.x > a.x ? 1 : -1, sy = b.y > a.y ? 1 : -1;
-  // Each step adds the brush's leading edge: a column of K pixels for a line nearer the
-  // horizontal, a row for one nearer the vertical. Consecutive edges overlap in K - 1
-  // pixels, so the line stays one piece.
+  // The brush's leading edge at each step is a column of K pixels for a line nearer the
+  // horizontal, a row for one nearer the vertical; consecutive edges overlap in K - 1
+  // pixels, so the line stays one piece. The steps along one row (or column) are one
+  // rectangle, written row by row.
   const bool across = dx >= dy;
   const int steps = across ? dx : dy;
-  const auto keep = static_cast<uint8_t>(~ink.clear);
-  const size_t width = static_cast<size_t>(f.width);
   int err = 0, x = a.x, y = a.y;
-  for (int i = 0; i <= steps; ++i) {
-    // The edge's first pixel; an edge the canvas's sides cut goes through the clipping.
-    const int ex = across ? x : x - k / 2, ey = across ? y - k / 2 : y;
-    const int ew = across ? 1 : k, eh = across ? k : 1;
-    if (ex < 0 || ey < 0 || ex + ew > f.width || ey + eh > f.height) {
-      FineRect(f, ex, ey, ew, eh, ink);
-    } else {
-      uint8_t* at = f.pixels.data() + static_cast<size_t>(ey) * width + ex;
-      const size_t step = across ? width : 1;
-      for (int j = 0; j < k; ++j, at += step) *at = static_cast<uint8_t>((*at & keep) | ink.set);
-    }
+  int runFrom = across ? x : y;  // where the current run of steps began
+  auto flush = [&](int last) {
+    const int lo = std::min(runFrom, last), n = std::abs(last - runFrom) + 1;
     if (across) {
-      x += sx;
+      FineRect(f, lo, y - k / 2, n, k, ink);
+    } else {
+      FineRect(f, x - k / 2, lo, k, n, ink);
+    }
+  };
+  for (int i = 0; i < steps; ++i) {
+    if (across) {
       err += 2 * dy;
       if (err > dx) {
+        flush(x);
         y += sy;
         err -= 2 * dx;
+        runFrom = x + sx;
       }
+      x += sx;
     } else {
-      y += sy;
       err += 2 * dx;
       if (err > dy) {
+        flush(y);
         x += sx;
         err -= 2 * dy;
+        runFrom = y + sy;
       }
+      y += sy;
     }
   }
+  flush(across ? x : y);
 }
 
 namespace {
