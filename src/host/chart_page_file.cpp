@@ -102,11 +102,18 @@ bool SaveChartPdf(const platform::Pc& pc, const std::string& file, const ChartPa
   if (!setup.screenColours) {
     for (uint32_t& c : colours) c = PaperColour(c);
   }
+  // A screen drawn less than 4 times finer goes to the page with each pixel repeated, so
+  // that the page's image has the dots a printer's 300 an inch need.
+  const int repeat = std::max(1, (kPageScale * 640 + screen.width - 1) / std::max(screen.width, 1));
   ChartPage page;
-  page.width = screen.width;
-  page.height = screen.height;
-  page.rgba.resize(screen.numbers.size());
-  for (size_t i = 0; i < screen.numbers.size(); ++i) page.rgba[i] = colours[screen.numbers[i]];
+  page.width = repeat * screen.width;
+  page.height = repeat * screen.height;
+  page.rgba.resize(static_cast<size_t>(page.width) * page.height);
+  for (int y = 0; y < page.height; ++y) {
+    const uint8_t* from = screen.numbers.data() + static_cast<size_t>(y / repeat) * screen.width;
+    uint32_t* to = page.rgba.data() + static_cast<size_t>(y) * page.width;
+    for (int x = 0; x < page.width; ++x) to[x] = colours[from[x / repeat]];
+  }
   if (setup.letter) {
     page.paperWidth = 612.0;
     page.paperHeight = 792.0;

@@ -390,6 +390,11 @@ TEST_F(ProgramTest, ScaleDrawsTheScreenKTimesLargerAndAPdfPagePutsItsStarsWhereT
   for (size_t i = 0; i < png.size(); ++i)
     differ += (png[i] == 0x000000FFu) != (image[i] == 0xFFFFFFFFu);
   EXPECT_EQ(differ, 0u);
+  // A coarser screen reaches the page with its pixels repeated to print resolution.
+  ASSERT_EQ(Run("--headless --clock=2024-03-20T21:30 --scale=2 --screenshot=coarse.pdf N").status,
+            0);
+  const auto [listed, list] = Shell("pdfimages -list '" + (dir_ / "coarse.pdf").string() + "'");
+  EXPECT_NE(list.find(" 2560  1920 "), std::string::npos) << list;
   EXPECT_EQ(Run("--headless --scale=9 N").status, 2);
   EXPECT_EQ(Run("--headless --paper=a5 N").status, 2);
 }
