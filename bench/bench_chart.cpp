@@ -35,5 +35,22 @@ void BM_FullChartRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_FullChartRedraw)->Arg(3000)->Arg(25000)->Unit(benchmark::kMicrosecond);
 
+// The same at K times the resolution (the default 3000 stars): the canvas, the fine chart
+// beside it, and both copied to the screen.
+void BM_FullChartRedrawScaled(benchmark::State& state) {
+  StartedProgram run(false, static_cast<int>(state.range(0)));
+  Program* p = run.program.get();
+  float dir = 180;
+  for (auto _ : state) {
+    dir = dir >= 350 ? 0 : dir + 10;
+    p->live.Dir = dir;
+    p->flags.ViewUpdateLevel = 2;
+    ComputeView(*p);
+    DrawChart(*p, run.pc);
+    ShowChart(*p, run.pc);
+  }
+}
+BENCHMARK(BM_FullChartRedrawScaled)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace caelorim

@@ -12,8 +12,10 @@
 namespace caelorim {
 
 struct StartedProgram {
-  explicit StartedProgram(bool preciseSky = false) : pc(Options()) {
+  // preciseSky: the precise sky; scale: the chart drawn that many times finer as well.
+  explicit StartedProgram(bool preciseSky = false, int scale = 1) : pc(Options()) {
     program->precise.On = preciseSky;
+    pc.video.fine.scale = scale;
     StartUp(*program, pc, {"N", "V"});
   }
   ~StartedProgram() { ShutDown(*program, pc); }

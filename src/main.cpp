@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "host/break_watcher.hpp"
 #include "host/clock_time.hpp"
 #include "host/headless/headless_host.hpp"
+#include "host/images/chart_page_file.hpp"
 #include "host/images/recording_host.hpp"
 #include "host/images/screenshot.hpp"
 #include "host/input/key_log.hpp"
@@ -47,6 +50,21 @@ std::unique_ptr<caelorim::host::ScriptThenKeys> OpenInput(const HostOptions& o) 
       std::move(script), caelorim::host::StepsFromKeyNames(o.keys).steps);
 }
 
+// A PDF screenshot, or a script with a shot step that writes one.
+bool WantsPdf(const HostOptions& o) {
+  using caelorim::host::IsPdfName;
+  if (o.screenshotFile && IsPdfName(*o.screenshotFile)) return true;
+  if (!o.scriptFile) return false;
+  std::ifstream script(*o.scriptFile);
+  std::string line;
+  while (std::getline(script, line)) {
+    std::istringstream words(line);
+    std::string command, file;
+    if (words >> command >> file && command == "shot" && IsPdfName(file)) return true;
+  }
+  return false;
+}
+
 caelorim::platform::PcOptions PcOptionsFor(const HostOptions& o) {
   caelorim::platform::PcOptions pc;
   // The PC has the adapter the arguments ask for; a VGA shows every other mode but the
@@ -68,6 +86,10 @@ int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
   caelorim::host::ScriptThenKeys& steps = *input;
 
   caelorim::platform::Pc pc(PcOptionsFor(o));
+  // The chart is drawn that much finer too (the program keeps to the planar screen where
+  // its display cannot have it). A PDF page wants print resolution unless told otherwise.
+  const int scale = o.scale >= 0 ? o.scale : WantsPdf(o) ? caelorim::host::kPageScale : 1;
+  if (scale > 1) pc.video.fine.scale = scale;
   std::unique_ptr<caelorim::host::WindowHost> window;
   std::unique_ptr<caelorim::host::HeadlessHost> scripted;
   // Only a run that asked for a window and could not have one renders to the fall-back file.
@@ -86,6 +108,7 @@ int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
       headless = fellBack = true;
     }
   }
+  if (window && o.scale == 0) window->FitScaleToWindow();
   if (headless) {
     scripted = std::make_unique<caelorim::host::HeadlessHost>(std::move(input));
     pc.host = scripted.get();
@@ -125,6 +148,13 @@ int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
   auto program = std::make_unique<caelorim::Program>();
   program->startPlace = o.place;
   program->precise.On = o.preciseSky;
+  caelorim::host::ChartPageSetup page;
+  page.letter = o.paper ? *o.paper == "letter"
+                        : caelorim::host::LocaleWantsLetter(
+                              std::getenv("LC_ALL"), std::getenv("LC_PAPER"), std::getenv("LANG"));
+  page.screenColours = o.screenColours;
+  page.caption = [&program] { return caelorim::host::ChartCaption(*program); };
+  if (scripted) scripted->page = page;
   // Stopped before the window goes away, since it may wake it.
   caelorim::host::BreakWatcher breakWatcher(pc.breaks, [&window] {
     if (window) window->Wake();
@@ -136,7 +166,11 @@ int Run(const HostOptions& o, bool headless, const std::string& fallbackShot) {
       if (scripted) {
         scripted->SaveScreen(pc, shot);
       } else {
-        caelorim::host::SaveScreenshot(pc, shot);
+        if (caelorim::host::IsPdfName(shot)) {
+          caelorim::host::SaveChartPdf(pc, shot, page);
+        } else {
+          caelorim::host::SaveScreenshot(pc, shot);
+        }
       }
     }
   });

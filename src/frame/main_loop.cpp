@@ -64,6 +64,7 @@ void ShowChart(Program& p, platform::Pc& pc) {
 
 void MainLoopPass(Program& p, platform::Pc& pc) {
   Dispatch(p, pc);
+  if (FollowWantedScale(p, pc)) p.flags.RedrawNeeded = 1;
   if (p.flags.RedrawNeeded) {
     ComputeView(p);
     DrawChart(p, pc);

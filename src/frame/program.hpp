@@ -19,6 +19,7 @@
 #include "layers/bodies_layer.hpp"
 #include "layers/horizon_layer.hpp"
 #include "render/canvas.hpp"
+#include "render/fine_canvas.hpp"
 #include "render/pen_points.hpp"
 
 namespace caelorim {
@@ -71,6 +72,7 @@ struct Program {
   FrameFlags flags;
   DisplayState display;
   Canvas canvas;
+  FineCanvas fine;  // hung on the canvas when the chart is drawn finer too
   ColourPen pen;
   ScreenGeometry geometry;
   PenPoints penPoints;

@@ -32,5 +32,9 @@ void MainLoopPass(Program& p, platform::Pc& pc);
 void DrawChart(Program& p, platform::Pc& pc);
 void ShowChart(Program& p, platform::Pc& pc);
 void ShutDown(Program& p, platform::Pc& pc);
+// The chart drawn finer as the PC's fine screen's scale says (or not at all).
+void AttachFineCanvas(Program& p, platform::Pc& pc);
+// Takes up a scale the host asked for; true when the chart must be drawn again.
+bool FollowWantedScale(Program& p, platform::Pc& pc);
 
 }  // namespace caelorim

@@ -15,6 +15,7 @@
 #include "platform/pc.hpp"
 #include "render/adapter_detect.hpp"
 #include "render/display_adapter.hpp"
+#include "render/fine_canvas.hpp"
 
 namespace caelorim {
 
@@ -80,6 +81,36 @@ void TakeStarMotions(Program& p, const platform::Pc& pc) {
 
 }  // namespace
 
+// The chart K times finer, when the host asked for it (the PC's fine screen has a scale):
+// for the sixteen-colour charts of four planes only; otherwise the screen stays as it is.
+void AttachFineCanvas(Program& p, platform::Pc& pc) {
+  const int scale = pc.video.fine.scale;
+  const bool colour = p.display.Kind == DisplayKind::Vga || p.display.Kind == DisplayKind::Svga;
+  if (scale <= 1 || !colour || p.canvas.SinglePlane) {
+    pc.video.fine.scale = 1;
+    p.canvas.fine = nullptr;
+    p.fine = FineCanvas{};
+    return;
+  }
+  p.fine.Resize(scale);
+  p.canvas.fine = &p.fine;
+}
+
+bool FollowWantedScale(Program& p, platform::Pc& pc) {
+  platform::FineScreen& f = pc.video.fine;
+  const int wanted = std::clamp(f.wanted, 0, kLargestScale);
+  f.wanted = 0;
+  const int now = p.canvas.fine ? p.fine.scale : 1;
+  if (wanted == 0 || wanted == now || p.canvas.bytes == nullptr) return false;
+  const int before = f.scale;
+  f.scale = wanted;
+  AttachFineCanvas(p, pc);
+  if (f.scale == before) return false;
+  // The chart taken at the old scale no longer fits the screen.
+  f.shown.clear();
+  return true;
+}
+
 StartResult StartUp(Program& p, platform::Pc& pc, const std::vector<std::string>& args) {
   p.flags.StartupPhase = 1;
   // The built-in block holds the view direction in plain degrees.
@@ -103,6 +134,7 @@ StartResult StartUp(Program& p, platform::Pc& pc, const std::vector<std::string>
   }
 
   p.geometry = SetScreenGeometry(p.display.Kind);
+  AttachFineCanvas(p, pc);
   SetVideoMode(pc, p.display.Kind, p.canvas.SinglePlane, p.display.SvgaChip, PaletteOptionsFrom(p));
   ClearCanvas(p.canvas, p.geometry);
 

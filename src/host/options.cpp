@@ -165,6 +165,25 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
         return fail("bad --memory value (want 0..1024 KB): " + Printable(value));
       }
       o.memoryKb = static_cast<unsigned>(kb);
+    } else if (name == "--scale" && hasValue) {
+      int k = 0;
+      if (value == "auto") {
+        o.scale = 0;
+      } else if (!ParseInt(value, k) || k < 1 || k > 8) {
+        return fail("bad --scale value (want 1..8 or auto): " + Printable(value));
+      } else {
+        o.scale = k;
+      }
+    } else if (name == "--paper" && hasValue) {
+      if (value != "a4" && value != "letter") {
+        return fail("bad --paper value (want a4 or letter): " + Printable(value));
+      }
+      o.paper = value;
+    } else if (name == "--paper-colours" && hasValue) {
+      if (value != "paper" && value != "screen") {
+        return fail("bad --paper-colours value (want paper or screen): " + Printable(value));
+      }
+      o.screenColours = value == "screen";
     } else {
       return fail("unknown option: " + Printable(a));
     }

@@ -40,6 +40,9 @@ struct HostOptions {
   StartPlace place;                        // --place, applied after the slot
   bool preciseSky = false;                 // --sky=precise
   unsigned memoryKb = 600;                 // free conventional memory on a well-equipped PC
+  int scale = -1;                    // the chart K times finer; 0: as large as fits; -1: not given
+  std::optional<std::string> paper;  // "a4" or "letter" for a chart's PDF page
+  bool screenColours = false;        // a chart's PDF page in the screen's colours
   std::vector<std::string> programArgs;
 };
 

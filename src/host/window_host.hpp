@@ -14,6 +14,10 @@ class WindowHost : public Host {
   virtual void Wake() = 0;
   // Shows the screen now if it changed (the program is about to shut down).
   virtual void Flush(platform::Pc& pc) = 0;
+  // From now on asks for the chart as many times finer as fits the window, now and after
+  // every resize; first makes the window as large as the screen lets a whole multiple of
+  // the VGA screen be.
+  virtual void FitScaleToWindow() = 0;
 };
 
 }  // namespace caelorim::host

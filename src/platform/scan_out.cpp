@@ -309,7 +309,29 @@ void PlanarInto(const VideoCard& v, int width, int height, Image& img) {
 
 }  // namespace
 
+namespace {
+
+IndexedImage FineIndexed(const Pc& pc) {
+  IndexedImage planar, fine;
+  IndexedSink sink(planar);
+  Scan(pc.video, sink);
+  ComposeFineScreen(pc.video.fine, planar, fine);
+  return fine;
+}
+
+void FineRgba(const Pc& pc, Image& img) {
+  const IndexedImage fine = FineIndexed(pc);
+  img.madeFromPlanes.clear();
+  img.width = fine.width;
+  img.height = fine.height;
+  img.rgba.resize(fine.numbers.size());
+  for (size_t i = 0; i < fine.numbers.size(); ++i) img.rgba[i] = fine.palette[fine.numbers[i]];
+}
+
+}  // namespace
+
 void ScanOutInto(const Pc& pc, Image& img) {
+  if (FineScreenActive(pc.video)) return FineRgba(pc, img);
   switch (pc.video.layout) {
     case ScreenLayout::Planar640x480:
       PlanarInto(pc.video, 640, 480, img);
@@ -331,6 +353,10 @@ void ScanOutInto(const Pc& pc, Image& img) {
 
 Image ScanOut(const Pc& pc) {
   Image img;
+  if (FineScreenActive(pc.video)) {
+    FineRgba(pc, img);
+    return img;
+  }
   RgbaSink sink(img);
   Scan(pc.video, sink);
   PixelStoresDone();
@@ -338,6 +364,7 @@ Image ScanOut(const Pc& pc) {
 }
 
 IndexedImage ScanOutIndexed(const Pc& pc) {
+  if (FineScreenActive(pc.video)) return FineIndexed(pc);
   IndexedImage img;
   IndexedSink sink(img);
   Scan(pc.video, sink);
@@ -355,6 +382,25 @@ void PackNumbers(uint64_t eight, uint8_t* out) {
 
 PackedImage ScanOutPacked(const Pc& pc, size_t lead) {
   PackedImage img;
+  if (FineScreenActive(pc.video)) {
+    // Composed a row at a time straight into the packed rows.
+    IndexedImage planar;
+    IndexedSink sink(planar);
+    Scan(pc.video, sink);
+    const FineScreen& f = pc.video.fine;
+    img.width = f.scale * planar.width;
+    img.height = f.scale * planar.height;
+    img.lead = lead;
+    img.palette = planar.palette;
+    const size_t rowBytes = lead + static_cast<size_t>(img.width) / 2;
+    img.rows.assign(rowBytes * img.height, 0);
+    std::vector<uint8_t> row(static_cast<size_t>(img.width));
+    for (int y = 0; y < img.height; ++y) {
+      ComposeFineRow(f, planar, y, row.data());
+      PackRow(row.data(), row.size(), img.rows.data() + rowBytes * y + lead);
+    }
+    return img;
+  }
   PackedSink sink(img, lead);
   Scan(pc.video, sink);
   return img;

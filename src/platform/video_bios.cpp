@@ -82,6 +82,8 @@ void ApplyMode(VideoCard& v, uint8_t mode, ScreenLayout layout, bool clear) {
   ResetRegisters(v);
   v.mode = mode;
   v.layout = layout;
+  // The chart taken beside the old mode's memory no longer stands for the screen.
+  v.fine.shown.clear();
   const uint8_t* attrs = kEgaColours;
   uint8_t mono480[16] = {0};
   if (layout == ScreenLayout::Mono640x350) attrs = kMono350;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/fine_screen.hpp"
+
 namespace caelorim::platform {
 
 enum class CardType : uint8_t { Vga, Ega, Cga, Hercules };
@@ -50,6 +52,9 @@ struct VideoCard {
   uint8_t hercMode = 0;            // port 3B8h
   uint8_t crtcIndex = 0;           // port 3B4h
   std::array<uint8_t, 18> crtc{};  // 6845 registers through port 3B5h
+
+  // The chart K times finer beside video memory, when the program draws one.
+  FineScreen fine;
 
   // Bumped on every write to video memory, the palette, or a mode or port change that
   // alters what is shown; a host presents only when it moved.

@@ -5,6 +5,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "render/fine_canvas.hpp"
+
 namespace caelorim {
 
 namespace {
@@ -96,7 +98,13 @@ void ClearSpan(Canvas& c, int from, int to) {
 
 }  // namespace
 
+void FinePutPixel(const Canvas& c, const ColourPen& pen, int x, int y) {
+  const int k = c.fine->scale;
+  FineRect(*c.fine, k * x, k * y, k, k, InkOf(c, pen));
+}
+
 void ClearWindowPlane(Canvas& c, int plane, const ScreenGeometry& g) {
+  if (c.fine) FineClearWindowBits(*c.fine, g, static_cast<uint8_t>(1u << c.slot[plane]));
   // One byte in each group of four: the groups' words ANDed with a mask that clears it.
   const uint32_t keep = ~SlotLane(c.slot[plane]);
   const int rowLength = kPlaneStride * g.RowBytes;
@@ -120,6 +128,7 @@ void ClearWindowPlane(Canvas& c, int plane, const ScreenGeometry& g) {
 }
 
 void ClearCanvas(Canvas& c, const ScreenGeometry& g) {
+  if (c.fine && !c.SinglePlane) FineClearWindowBits(*c.fine, g, 0xFF);
   if (c.SinglePlane) {
     ClearWindowPlane(c, 3, g);
     return;
@@ -129,6 +138,7 @@ void ClearCanvas(Canvas& c, const ScreenGeometry& g) {
 }
 
 void ClearOutsideWindow(Canvas& c, const ScreenGeometry& g) {
+  if (c.fine) FineClearOutsideWindow(*c.fine, g);
   const int top = g.WindowTop, bottom = g.WindowTop + g.WindowHeight;
   const int left = g.WindowLeft / 8, right = left + g.RowBytes;
   // The right margin of one window row and the left margin of the next are one run of bytes.
@@ -139,10 +149,13 @@ void ClearOutsideWindow(Canvas& c, const ScreenGeometry& g) {
 }
 
 void ClearStrip(Canvas& c) {
+  if (c.fine) FineClearStrip(*c.fine);
   ClearSpan(c, kStripFirstRow * kCanvasRowBytes, (kStripFirstRow + 8) * kCanvasRowBytes);
 }
 
 void CopyStripToCanvas(Canvas& c, const ScreenGeometry& g, int x, int y, int widthBytes) {
+  // The fine strip is cleared with the canvas's, by ClearStrip below.
+  if (c.fine) FineCopyStrip(*c.fine, g, x, y, widthBytes);
   for (int i = 0; i < 8; ++i) {
     const int to = g.WindowOrigin + x / 8 + (y + i) * kCanvasRowBytes;
     const int from = g.StripOrigin + i * kCanvasRowBytes;
@@ -153,6 +166,7 @@ void CopyStripToCanvas(Canvas& c, const ScreenGeometry& g, int x, int y, int wid
 }
 
 void DrawCanvasFrame(Canvas& c) {
+  if (c.fine) FineFrame(*c.fine, static_cast<uint8_t>(1u << c.slot[0]));
   for (int b = 0; b < kCanvasRowBytes; ++b) {
     c.At(0, b) = 0xFF;
     c.At(0, (kCanvasHeight - 1) * kCanvasRowBytes + b) = 0xFF;

@@ -22,10 +22,14 @@ inline constexpr int kStripFirstRow = 616;
 inline constexpr int kPlaneStride = 4;
 inline constexpr int kCanvasBytes = kPlaneStride * kPlaneBytes;
 
+struct FineCanvas;
+
 struct Canvas {
   uint8_t* bytes = nullptr;  // kCanvasBytes, owned by the program
   uint8_t slot[4] = {0, 1, 2, 3};
   bool SinglePlane = false;
+  // The same chart K times finer, drawn beside this one when set (render/fine_canvas.hpp).
+  FineCanvas* fine = nullptr;
 
   uint8_t& At(int plane, int offset) const { return bytes[kPlaneStride * offset + slot[plane]]; }
   // Plane k's first byte; its bytes follow kPlaneStride apart.
@@ -151,8 +155,11 @@ inline uint8_t PixelBit(int x) {
   return static_cast<uint8_t>(0x80u >> (x & 7));
 }
 
+void FinePutPixel(const Canvas& c, const ColourPen& pen, int x, int y);
+
 // One pixel in the pen's colour; the caller keeps (x, y) inside the canvas.
 inline void PutPixel(Canvas& c, const ColourPen& pen, int x, int y) {
+  if (c.fine) FinePutPixel(c, pen, x, y);
   PenPlanes(c, pen).Write(PixelOffset(x, y), PixelBit(x));
 }
 

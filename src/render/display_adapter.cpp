@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/pc.hpp"
+#include "render/fine_canvas.hpp"
 
 namespace caelorim {
 
@@ -148,7 +149,9 @@ void RestoreVideoMode(Pc& pc, uint8_t startVideoMode) {
   platform::VideoSetMode(pc, startVideoMode);
 }
 
-void CopyCanvasToScreen(Pc& pc, const Canvas& canvas, const ScreenGeometry& g) {
+namespace {
+
+void CopyWindowPlanes(Pc& pc, const Canvas& canvas, const ScreenGeometry& g) {
   PrepareBlockCopy(pc);
   const size_t rowBytes = static_cast<size_t>(g.RowBytes);
   const size_t planeBytes = rowBytes * static_cast<size_t>(std::max<int>(g.WindowHeight, 0));
@@ -172,6 +175,36 @@ void CopyCanvasToScreen(Pc& pc, const Canvas& canvas, const ScreenGeometry& g) {
     platform::WriteVideoRows(pc, kPlanarSegment, 0, plane[k], rowBytes, g.WindowHeight, rowBytes);
   }
   FinishBlockCopy(pc);
+}
+
+// The fine chart to the screen. With the planes in their own slots a fine pixel's byte is its
+// colour: the screen takes the fine canvas itself and gives back the buffer it held, whose
+// window the canvas's clear empties (what lies around the window is never shown, and the
+// fill clears it before it runs). Otherwise the window goes as colours.
+void TakeFineWindow(Pc& pc, const Canvas& canvas, const ScreenGeometry& g) {
+  FineCanvas& f = *canvas.fine;
+  const int k = f.scale;
+  bool ownSlots = true;
+  for (int p = 0; p < 4; ++p) ownSlots &= canvas.slot[p] == p;
+  if (!ownSlots) {
+    FineWindowColours(f, canvas, g, f.spare);
+    platform::TakeFineChart(pc, g.WindowWidth, g.WindowHeight, f.spare, {k * g.WindowWidth, 0, 0});
+    return;
+  }
+  const size_t size = f.pixels.size();
+  platform::TakeFineChart(pc, g.WindowWidth, g.WindowHeight, f.pixels,
+                          {f.width, k * (g.WindowLeft / 8 * 8), k * g.WindowTop});
+  if (f.pixels.size() != size) f.pixels.assign(size, 0);
+}
+
+}  // namespace
+
+void CopyCanvasToScreen(Pc& pc, const Canvas& canvas, const ScreenGeometry& g) {
+  CopyWindowPlanes(pc, canvas, g);
+  // A copy of the window's top rows only (a pick list over the chart) leaves the fine chart
+  // shown: those rows were written over it and show enlarged.
+  const int screenRows = pc.video.layout == platform::ScreenLayout::Planar800x600 ? 600 : 480;
+  if (canvas.fine && g.WindowHeight == screenRows) TakeFineWindow(pc, canvas, g);
 }
 
 void CopyPlaneToScreen(Pc& pc, const Canvas& canvas, const ScreenGeometry& g, DisplayKind kind) {

@@ -13,6 +13,7 @@
 #endif
 #include <vector>
 
+#include "render/fine_canvas.hpp"
 #include "render/projection.hpp"
 
 namespace caelorim {
@@ -271,6 +272,22 @@ int FloodFill(Canvas& c, const ColourPen& pen, int x, int y, int dir, int pl, in
   }
 }
 
+namespace {
+
+// The fill of the fine canvas from a seed the canvas fills, at the seed's fine position. A
+// fine bound that runs over that point leaves the seed out: a pixel beside it may lie on
+// the bound's other side.
+void FineFillFromSeed(const Canvas& c, const ColourPen& pen, FinePoint seed) {
+  FineCanvas& f = *c.fine;
+  if (seed.x < 0 || seed.x >= f.width || seed.y < 0 || seed.y >= f.height) return;
+  if (f.Row(seed.y)[seed.x] != 0) return;
+  const auto fillBit = static_cast<uint8_t>(1u << c.slot[pen.Set[0] & 3]);
+  const auto boundBit = static_cast<uint8_t>(1u << c.slot[pen.Clear[0] & 3]);
+  FineFill(f, seed.x, seed.y, boundBit, fillBit);
+}
+
+}  // namespace
+
 void FillFromSeeds(Canvas& c, const ColourPen& pen, const ViewBasis& basis, const ScreenGeometry& g,
                    bool inflate, std::span<const SkyVector> seeds, int first, int end) {
   first = std::max(first, 0);
@@ -281,6 +298,7 @@ void FillFromSeeds(Canvas& c, const ColourPen& pen, const ViewBasis& basis, cons
     if (static_cast<uint16_t>(s.x) >= static_cast<uint16_t>(g.ClipRight)) continue;
     if (static_cast<uint16_t>(s.y) >= static_cast<uint16_t>(g.ClipBottom)) continue;
     if (TestPixel(c, s.x, s.y)) continue;
+    if (c.fine) FineFillFromSeed(c, pen, FineProject(seeds[i], basis, g, inflate, c.fine->scale));
     FillAt(c, pen, s.x, s.y);
   }
 }
@@ -291,6 +309,10 @@ void DrawEllipse(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, int x
   // radius the chart uses and cannot overflow on any other.
   const int64_t maxX = g.ClipRight / 2, maxY = g.ClipBottom / 2;
   const PenPlanes planes(c, pen);
+  if (c.fine) {
+    FineEllipse(*c.fine, xc, yc, a, b, static_cast<int>(maxX), static_cast<int>(maxY),
+                InkOf(planes.write));
+  }
   auto plot4 = [&](int64_t x, int64_t y) {
     const int64_t px = std::min(x, maxX), py = std::min(y, maxY);
     const int64_t pts[4][2] = {

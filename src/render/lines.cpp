@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "render/fine_canvas.hpp"
 #include "render/projection.hpp"
 
 namespace caelorim {
@@ -149,7 +150,23 @@ void DrawLineWith(const LinePen& pen, const PenPoints& p) {
 
 }  // namespace
 
+namespace {
+
+bool OnCanvas(const PenPoints& p) {
+  return p.PenX < kCanvasWidth && p.PenX2 < kCanvasWidth && p.PenY < kCanvasHeight &&
+         p.PenY2 < kCanvasHeight;
+}
+
+void FineLineOfPen(const Canvas& c, const ColourPen& colour, const PenPoints& p) {
+  if (!OnCanvas(p)) return;
+  const int k = c.fine->scale;
+  FineLine(*c.fine, FineOf(p.PenX, p.PenY, k), FineOf(p.PenX2, p.PenY2, k), InkOf(c, colour));
+}
+
+}  // namespace
+
 void DrawLine(Canvas& c, const ColourPen& colour, const PenPoints& p) {
+  if (c.fine) FineLineOfPen(c, colour, p);
   DrawLineWith(LinePen(c, colour), p);
 }
 
@@ -210,6 +227,50 @@ void DrawPolylineSegment(Canvas& c, const ColourPen& pen, PenPoints& p) {
 
 namespace {
 
+// A vector's canvas projection and, when it is drawable, its fine position.
+struct ProjectedEnd {
+  ScreenPoint at;
+  FinePoint fine;
+};
+
+ProjectedEnd ProjectEnd(const SkyVector& v, const ViewBasis& basis, const ScreenGeometry& g,
+                        bool inflate, int k) {
+  const ScreenPoint at = ProjectVector(v, basis, g, inflate);
+  return {at, IsDrawable(at) ? FineProject(v, basis, g, inflate, k) : FinePoint{0, 0}};
+}
+
+// A segment between two projected ends on the fine canvas, as the canvas draws it: the
+// ends placed as DrawPolylineSegment places them (a hidden end moved to the canvas edge),
+// a drawable end at its fine position.
+void FineSegment(const Canvas& c, FineInk ink, PenPoints at, const ProjectedEnd& a,
+                 const ProjectedEnd& b) {
+  at.PenX = static_cast<uint16_t>(a.at.x);
+  at.PenY = static_cast<uint16_t>(a.at.y);
+  at.PenX2 = static_cast<uint16_t>(b.at.x);
+  at.PenY2 = static_cast<uint16_t>(b.at.y);
+  if (!PlaceSegmentEnds(at) || !OnCanvas(at)) return;
+  const int k = c.fine->scale;
+  const FinePoint from = IsDrawable(a.at) ? a.fine : FineOf(at.PenX, at.PenY, k);
+  const FinePoint to = IsDrawable(b.at) ? b.fine : FineOf(at.PenX2, at.PenY2, k);
+  FineLine(*c.fine, from, to, ink);
+}
+
+void FinePolyline(const Canvas& c, const ColourPen& pen, const PenPoints& p, const ViewBasis& basis,
+                  const ScreenGeometry& g, bool inflate, std::span<const SkyVector> table, int n) {
+  const int k = c.fine->scale;
+  const FineInk ink = InkOf(c, pen);
+  ProjectedEnd last = ProjectEnd(table[0], basis, g, inflate, k);
+  for (int i = 1; i <= n; ++i) {
+    const ProjectedEnd next = ProjectEnd(table[i], basis, g, inflate, k);
+    FineSegment(c, ink, p, last, next);
+    last = next;
+  }
+}
+
+}  // namespace
+
+namespace {
+
 // The projected point as pen coordinates; a hidden point keeps its marker in both.
 void StorePoint(ScreenPoint s, uint16_t& x, uint16_t& y) {
   x = static_cast<uint16_t>(s.x);
@@ -222,6 +283,7 @@ void DrawPolyline(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasis
                   const ScreenGeometry& g, bool inflate, std::span<const SkyVector> table, int n) {
   if (n <= 0 || table.empty()) return;
   if (static_cast<size_t>(n) >= table.size()) n = static_cast<int>(table.size()) - 1;
+  if (c.fine) FinePolyline(c, pen, p, basis, g, inflate, table, n);
   // The records are projected a stretch at a time, the last of one stretch again as the
   // first of the next. The segment may move its pen points to the canvas edge, so the
   // points are kept apart from them.
@@ -250,6 +312,16 @@ void DrawStarLines(Canvas& c, const ColourPen& pen, PenPoints& p, const ViewBasi
                    const SkyVector* stars) {
   first = std::max(first, 0);
   end = std::min(end, kFigureLineCount);
+  if (c.fine) {
+    const int k = c.fine->scale;
+    const FineInk ink = InkOf(c, pen);
+    for (int i = first; i < end; ++i) {
+      if (pairs[1][i] >= kBuiltInStars || pairs[0][i] >= kBuiltInStars) continue;
+      const ProjectedEnd a = ProjectEnd(BuiltInStar(pairs[1][i]), basis, g, inflate, k);
+      const ProjectedEnd b = ProjectEnd(BuiltInStar(pairs[0][i]), basis, g, inflate, k);
+      if (IsDrawable(a.at) && IsDrawable(b.at)) FineSegment(c, ink, p, a, b);
+    }
+  }
   // The two stars of each line side by side, projected a stretch of lines at a time.
   constexpr int kStretch = 128;
   SkyVector ends[2 * kStretch];

@@ -5,6 +5,7 @@
 #if defined(__SSE2__)
 #include "render/eight_stars.hpp"
 #endif
+#include "render/fine_canvas.hpp"
 
 namespace caelorim {
 
@@ -113,6 +114,29 @@ void RunLoop(const PlaneWriter& w, const ViewBasis& b, const ScreenGeometry& g, 
   }
 }
 
+// The run's stars on the fine canvas: those the canvas's run places, each a K x K block at
+// its fine position.
+template <typename Reader>
+void FineRun(const DrawContext& d, FineInk ink, Reader read, int from, int to) {
+  using namespace projection;
+  const ViewBasis& b = d.basis;
+  const ScreenGeometry& g = d.geometry;
+  FineCanvas& f = *d.canvas.fine;
+  for (int i = from; i <= to; ++i) {
+    const SkyVector v = read(i);
+    const int16_t depth = Depth(b, v.X, v.Y, v.Z);
+    if (depth < 0) continue;
+    const int32_t factor = d.inflate ? InflationFactor(depth) : 0;
+    const auto y = static_cast<uint16_t>(
+        Offset(g.CentreY, HighOfDot(b.DownX, b.DownY, b.DownZ, v.X, v.Y, v.Z), d.inflate, factor));
+    if (y >= kCanvasHeight) continue;
+    const auto x = static_cast<uint16_t>(Offset(
+        g.CentreX, HighOfDot(b.RightX, b.RightY, b.RightZ, v.X, v.Y, v.Z), d.inflate, factor));
+    if (x >= kCanvasWidth) continue;
+    FineDot(f, FineProject(v, b, g, d.inflate, f.scale), ink);
+  }
+}
+
 // One row of a dot: `width` pixels from column x, as masks on one or two bytes, without the
 // pixels that fall beyond the canvas.
 void WriteDotRow(const PlaneWriter& w, int x, int y, int width) {
@@ -182,6 +206,14 @@ void PlotStarRun(const DrawContext& d, const StarSources& s, int first, int last
   const int to = std::min(last - base, count - 1);
   if (to < from) return;
   const PlaneWriter w(d.canvas, pen);
+  if (d.canvas.fine) {
+    if (source == StarSource::BuiltIn) {
+      FineRun(d, InkOf(w.write), ArrayReader{s.builtIn}, from, to);
+    } else {
+      FineRun(d, InkOf(w.write),
+              BlockReader{source == StarSource::FirstBlock ? s.block8000 : s.block10000}, from, to);
+    }
+  }
   if (source == StarSource::BuiltIn) {
     const ArrayReader r{s.builtIn};
     d.inflate ? RunLoop<true>(w, d.basis, d.geometry, r, from, to)
@@ -241,6 +273,40 @@ void WriteDot(const PlaneWriter& w, int x, int y, DotShape shape) {
   }
 }
 
+// A dot on the fine canvas: the canvas's shape with each pixel a K x K block, placed from
+// the star's fine position.
+void FineDotShape(FineCanvas& f, FinePoint p, DotShape shape, FineInk ink) {
+  const int k = f.scale;
+  const int x = p.x - k / 2, y = p.y - k / 2;
+  switch (shape) {
+    case DotShape::Single:
+      FineRect(f, x, y, k, k, ink);
+      break;
+    case DotShape::Pair:
+      FineRect(f, x, y, 2 * k, k, ink);
+      break;
+    case DotShape::Square:
+      FineRect(f, x, y - k, 2 * k, 2 * k, ink);
+      break;
+    case DotShape::Block3x2:
+      FineRect(f, x, y, 3 * k, 2 * k, ink);
+      break;
+    case DotShape::Block3x3:
+      FineRect(f, x, y, 3 * k, 3 * k, ink);
+      break;
+  }
+}
+
+void FineDotRun(const DrawContext& d, const StarSources& s, int first, int end, FineInk ink,
+                DotShape shape) {
+  FineCanvas& f = *d.canvas.fine;
+  for (int rank = std::max(first, 0); rank < end; ++rank) {
+    const SkyVector& v = s.builtIn[rank];
+    if (!IsDrawable(ProjectVector(v, d.basis, d.geometry, d.inflate))) continue;
+    FineDotShape(f, FineProject(v, d.basis, d.geometry, d.inflate, f.scale), shape, ink);
+  }
+}
+
 }  // namespace
 
 void PlotDotRun(const DrawContext& d, const StarSources& s, int first, int end, StarPen pen,
@@ -250,6 +316,7 @@ void PlotDotRun(const DrawContext& d, const StarSources& s, int first, int end, 
   constexpr int kChunk = 256;
   ScreenPoint points[kChunk];
   end = std::min(end, kBuiltInStars);
+  if (d.canvas.fine) FineDotRun(d, s, first, end, InkOf(w.write), shape);
   for (int rank = std::max(first, 0); rank < end; rank += kChunk) {
     const int n = std::min(kChunk, end - rank);
     ProjectVectors(std::span(s.builtIn + rank, n), d.basis, d.geometry, d.inflate, points);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "render/fine_canvas.hpp"
+
 namespace caelorim {
 
 namespace {
@@ -109,6 +111,27 @@ struct GlyphPen {
   }
 };
 
+// The glyph pen as fine-pixel bits: those the cell clears and those its ink sets.
+struct FineGlyphPen {
+  FineCanvas& f;
+  uint8_t planes = 0, inked = 0;
+
+  FineGlyphPen(const Canvas& c, const GlyphPen& pen) : f(*c.fine) {
+    for (int s = 0; s < 4; ++s) {
+      if (pen.planes & SlotLane(s)) planes = static_cast<uint8_t>(planes | (1u << s));
+      if (pen.inked & SlotLane(s)) inked = static_cast<uint8_t>(inked | (1u << s));
+    }
+  }
+
+  // One whole cell from canvas pixel (x, row).
+  void Cell(int row, int x, const uint8_t* glyph, int rows, uint8_t xorByte) const {
+    for (int r = 0; r < rows; ++r) {
+      const uint64_t ink = uint64_t{static_cast<uint8_t>(glyph[r] ^ xorByte)} << 56;
+      FineGlyphRow(f, x, row + r, uint64_t{0xFF} << 56, ink, 8, planes, inked);
+    }
+  }
+};
+
 }  // namespace
 
 bool PaintOverlappedGlyphs(Canvas& c, const ColourPen& colour, int row, int x,
@@ -127,6 +150,18 @@ bool PaintOverlappedGlyphs(Canvas& c, const ColourPen& colour, int row, int x,
   if (byteColumn + bytesCovered > kCanvasRowBytes) return false;
   const uint64_t cells = (~uint64_t{0} << (64 - width)) >> lead;
   const GlyphPen pen(c, colour);
+  if (c.fine) {
+    const FineGlyphPen fine(c, pen);
+    for (int r = 0; r < rows; ++r) {
+      uint64_t ink = 0;
+      for (int i = 0; i < count; ++i) {
+        const unsigned shown = i + 1 < count ? 0xFCu : 0xFFu;
+        const unsigned bits = static_cast<uint8_t>(glyphs[i][r] ^ xorByte) & shown;
+        ink |= uint64_t{bits} << (56 - lead - kAdvance * i);
+      }
+      FineGlyphRow(fine.f, 8 * byteColumn, row + r, cells, ink, 64, fine.planes, fine.inked);
+    }
+  }
   for (int r = 0; r < rows; ++r) {
     // A cell shows its first six columns; the last cell, nothing after it, all eight.
     uint64_t ink = 0;
@@ -154,7 +189,15 @@ bool PaintGlyphRun(Canvas& c, const ColourPen& colour, int row, int byteColumn, 
       row + rows > kCanvasHeight) {
     return false;
   }
-  GlyphPen(c, colour).PaintRun(row, byteColumn, shift, glyphs, rows, xorByte);
+  const GlyphPen pen(c, colour);
+  if (c.fine) {
+    const FineGlyphPen fine(c, pen);
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+      fine.Cell(row, 8 * byteColumn + pixelInByte + 8 * static_cast<int>(i), glyphs[i], rows,
+                xorByte);
+    }
+  }
+  pen.PaintRun(row, byteColumn, shift, glyphs, rows, xorByte);
   return true;
 }
 
@@ -166,6 +209,7 @@ void PaintGlyph(Canvas& c, const ColourPen& colour, int row, int byteColumn, int
   const bool secondInside = shift != 0 && byteColumn + 1 >= 0 && byteColumn + 1 < kCanvasRowBytes;
   const unsigned cellPair = 0xFFu << shift;
   const GlyphPen pen(c, colour);
+  if (c.fine) FineGlyphPen(c, pen).Cell(row, 8 * byteColumn + pixelInByte, glyph, rows, xorByte);
   if (pen.PaintWhole(row, byteColumn, shift, glyph, rows, xorByte)) return;
   for (int r = 0; r < rows; ++r) {
     const int y = row + r;

@@ -399,5 +399,56 @@ TEST_F(ProgramTest, ASlotThatCannotBeSavedIsSaidOnceOnStderr) {
   EXPECT_TRUE(fs::is_directory(dir_ / "CAELORIM.CF3"));
 }
 
+// A command's output and whether it succeeded.
+std::pair<bool, std::string> Shell(const std::string& command) {
+  std::string out;
+  FILE* f = popen((command + " 2>&1").c_str(), "r");
+  if (!f) return {false, out};
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  return {pclose(f) == 0, out};
+}
+
+TEST_F(ProgramTest, ScaleDrawsTheScreenKTimesLargerAndAPdfPagePutsItsStarsWhereThePngDoes) {
+  const std::string chart = "--headless --clock=2024-03-20T21:30 --scale=4 ";
+  ASSERT_EQ(Run(chart + "--screenshot=chart.png N").status, 0);
+  int w = 0, h = 0;
+  std::vector<uint32_t> png;
+  std::string error;
+  ASSERT_TRUE(host::ReadPng((dir_ / "chart.png").string(), w, h, png, error)) << error;
+  EXPECT_EQ(w, 2560);
+  EXPECT_EQ(h, 1920);
+
+  const Result page = Run(chart + "--paper=letter --screenshot=chart.pdf N");
+  ASSERT_EQ(page.status, 0) << page.out;
+  const std::string pdf = "'" + (dir_ / "chart.pdf").string() + "'";
+  const auto [infoOk, info] = Shell("pdfinfo " + pdf);
+  EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+  EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos) << info;
+  const auto [textOk, text] = Shell("pdftotext " + pdf + " -");
+  EXPECT_NE(text.find("2024-03-20 21:30 local time, looking S (180\u00B0)"), std::string::npos)
+      << text;
+  // The page's one image is the screen in the paper scheme: white exactly where the screen
+  // is black.
+  ASSERT_TRUE(Shell("pdfimages -png " + pdf + " '" + (dir_ / "img").string() + "'").first);
+  int pw = 0, ph = 0;
+  std::vector<uint32_t> image;
+  ASSERT_TRUE(host::ReadPng((dir_ / "img-000.png").string(), pw, ph, image, error)) << error;
+  ASSERT_EQ(pw, w);
+  ASSERT_EQ(ph, h);
+  size_t differ = 0;
+  for (size_t i = 0; i < png.size(); ++i)
+    differ += (png[i] == 0x000000FFu) != (image[i] == 0xFFFFFFFFu);
+  EXPECT_EQ(differ, 0u);
+  // A coarser screen reaches the page with its pixels repeated to print resolution.
+  ASSERT_EQ(Run("--headless --clock=2024-03-20T21:30 --scale=2 --screenshot=coarse.pdf N").status,
+            0);
+  const auto [listed, list] = Shell("pdfimages -list '" + (dir_ / "coarse.pdf").string() + "'");
+  EXPECT_NE(list.find(" 2560  1920 "), std::string::npos) << list;
+  EXPECT_EQ(Run("--headless --scale=9 N").status, 2);
+  EXPECT_EQ(Run("--headless --paper=a5 N").status, 2);
+}
+
 }  // namespace
 }  // namespace caelorim

@@ -42,7 +42,7 @@ bool HeadlessHost::ScriptDone() {
 }
 
 bool HeadlessHost::SaveScreen(const platform::Pc& pc, const std::string& file) {
-  if (SaveScreenshot(pc, file)) return true;
+  if (IsPdfName(file) ? SaveChartPdf(pc, file, page) : SaveScreenshot(pc, file)) return true;
   shotFailed_ = true;
   return false;
 }

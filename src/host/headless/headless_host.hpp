@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/host.hpp"
+#include "host/images/chart_page_file.hpp"
 #include "host/input/script.hpp"
 #include "host/input/script_player.hpp"
 
@@ -35,8 +36,11 @@ class HeadlessHost : public Host {
   // The next `mouse` step moves the pointer from there.
   void PointerPlaced(platform::Pc& pc, int x, int y) override;
 
-  // Saves the current screen; on failure reports on stderr and remembers it.
+  // Saves the current screen (a PDF page for a .pdf name, else a PNG); on failure reports
+  // on stderr and remembers it.
   bool SaveScreen(const platform::Pc& pc, const std::string& file);
+  // How a PDF page is laid out and captioned.
+  ChartPageSetup page;
   bool AnyShotFailed() const { return shotFailed_; }
   // Every step of the script has been taken.
   bool ScriptDone();

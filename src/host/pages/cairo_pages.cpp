@@ -2,6 +2,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -117,13 +118,68 @@ bool WritePng(const PrintedPage& page, const fs::path& file, std::string& error)
   return false;
 }
 
+// The chart fills the page inside half-inch margins, less a line for the caption below it,
+// its pixels kept square and sharp: cairo embeds the image at its own resolution.
+bool WriteChartPdf(const ChartPage& page, const fs::path& file, std::string& error) {
+  if (page.width <= 0 || page.height <= 0 ||
+      page.rgba.size() != static_cast<size_t>(page.width) * page.height) {
+    error = "no chart";
+    return false;
+  }
+  Surface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, page.width, page.height));
+  if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) {
+    error = "out of memory";
+    return false;
+  }
+  uint8_t* data = cairo_image_surface_get_data(image.get());
+  const int stride = cairo_image_surface_get_stride(image.get());
+  for (int y = 0; y < page.height; ++y) {
+    auto* out = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+    const uint32_t* in = page.rgba.data() + static_cast<size_t>(y) * page.width;
+    for (int x = 0; x < page.width; ++x) out[x] = in[x] >> 8;  // RRGGBBAA to xRGB
+  }
+  cairo_surface_mark_dirty(image.get());
+
+  constexpr double kMargin = 36.0, kCaptionSize = 10.0, kCaptionGap = 8.0;
+  const double roomW = page.paperWidth - 2 * kMargin;
+  const double roomH = page.paperHeight - 2 * kMargin - kCaptionSize - kCaptionGap;
+  const double scale = std::min(roomW / page.width, roomH / page.height);
+  const double left = (page.paperWidth - scale * page.width) / 2;
+  const double top = kMargin;
+
+  Surface pdf(cairo_pdf_surface_create(file.c_str(), page.paperWidth, page.paperHeight));
+  cairo_t* cr = cairo_create(pdf.get());
+  cairo_save(cr);
+  cairo_translate(cr, left, top);
+  cairo_scale(cr, scale, scale);
+  cairo_set_source_surface(cr, image.get(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_rectangle(cr, 0, 0, page.width, page.height);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, kCaptionSize);
+  cairo_move_to(cr, left, top + scale * page.height + kCaptionGap + kCaptionSize);
+  cairo_show_text(cr, page.caption.c_str());
+  cairo_show_page(cr);
+  const cairo_status_t drawn = cairo_status(cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(pdf.get());
+  const cairo_status_t written = cairo_surface_status(pdf.get());
+  pdf.reset();
+  if (drawn == CAIRO_STATUS_SUCCESS && written == CAIRO_STATUS_SUCCESS) return true;
+  error = CairoError(drawn != CAIRO_STATUS_SUCCESS ? drawn : written);
+  return false;
+}
+
 }  // namespace
 
 }  // namespace caelorim::host
 
 extern "C" __attribute__((visibility("default"))) const caelorim::host::PageWriter*
 caelorim_page_writer() {
-  static constexpr caelorim::host::PageWriter kWriter{&caelorim::host::OpenPdf,
-                                                      &caelorim::host::WritePng};
+  static constexpr caelorim::host::PageWriter kWriter{
+      &caelorim::host::OpenPdf, &caelorim::host::WritePng, &caelorim::host::WriteChartPdf};
   return &kWriter;
 }

@@ -65,6 +65,19 @@ std::vector<fs::path> PngPageNames(const fs::path& file, size_t count) {
   return names;
 }
 
+bool WriteChartPdfPage(const ChartPage& page, const fs::path& file, std::string& error) {
+  const PageWriter* writer = LoadPageWriter(error);
+  if (!writer) return false;
+  const fs::path temp = TempFor(file);
+  std::string why;
+  if (!writer->writeChartPdf(page, temp, why)) {
+    Remove(temp);
+    error = "cannot write " + file.string() + " (" + why + ")";
+    return false;
+  }
+  return Commit(temp, file, error);
+}
+
 bool WritePdfPages(const std::vector<PrintedPage>& pages, const fs::path& file,
                    std::string& error) {
   if (pages.empty()) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/printing/page_writer.hpp"
 #include "print/printed_page.hpp"
 
 namespace caelorim::host {
@@ -26,6 +27,10 @@ bool WritePdfPages(const std::vector<PrintedPage>& pages, const std::filesystem:
                    std::string& error);
 bool WritePngPages(const std::vector<PrintedPage>& pages, const std::filesystem::path& file,
                    std::string& error);
+
+// The chart as one PDF page, written to a temporary name and renamed.
+bool WriteChartPdfPage(const ChartPage& page, const std::filesystem::path& file,
+                       std::string& error);
 
 // Pages written as they come, for a render that may be stopped before the end and must not
 // hold its pages: each PNG page is a whole file as soon as it is added (file-1.png, file-2.png,

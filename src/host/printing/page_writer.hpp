@@ -3,9 +3,11 @@
 // 2D graphics library: it maps a dozen further libraries, the X client ones among them, and
 // only a run that renders a print should pay for them. The module writes where it is told;
 // temporary names and renaming are the caller's.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "print/printed_page.hpp"
 
@@ -20,9 +22,20 @@ class PdfDocument {
   virtual bool Finish(std::string& error) = 0;
 };
 
+// A chart as one page: its pixels (0xRRGGBBAA) on paper of the given size in points, under
+// a one-line caption.
+struct ChartPage {
+  int width = 0, height = 0;
+  std::vector<uint32_t> rgba;
+  double paperWidth = 595.276, paperHeight = 841.89;  // A4
+  std::string caption;
+};
+
 struct PageWriter {
   std::unique_ptr<PdfDocument> (*openPdf)(const std::filesystem::path& file, std::string& error);
   bool (*writePng)(const PrintedPage& page, const std::filesystem::path& file, std::string& error);
+  bool (*writeChartPdf)(const ChartPage& page, const std::filesystem::path& file,
+                        std::string& error);
 };
 
 }  // namespace caelorim::host

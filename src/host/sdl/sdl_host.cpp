@@ -1,5 +1,6 @@
 #include "host/sdl/sdl_host.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -184,7 +185,30 @@ SDL_Rect SdlHost::ScreenRect() const {
   return SDL_Rect{(w - rw) / 2, (h - rh) / 2, rw, rh};
 }
 
+void SdlHost::FitScaleToWindow() {
+  fitScale_ = true;
+  SDL_Rect usable{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+  // The largest whole multiple of the VGA screen the display holds, as the window's size
+  // unless it is fullscreen already.
+  const int k = std::clamp(std::min(usable.w / 640, usable.h / 480), 1, 8);
+  if (k > 1 && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
+    SDL_SetWindowSize(window_, k * 640, k * 480);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+}
+
+void SdlHost::AskFittingScale(platform::Pc& pc) {
+  if (!fitScale_) return;
+  const SDL_Rect r = ScreenRect();
+  const ScreenSize s = ScreenSizeOf(pc.video.layout);
+  if (s.width <= 0 || s.height <= 0) return;
+  pc.video.fine.wanted = std::clamp(std::min(r.w / s.width, r.h / s.height), 1, 8);
+}
+
 void SdlHost::Present(platform::Pc& pc, bool force) {
+  AskFittingScale(pc);
   const uint32_t now = SDL_GetTicks();
   if (!force && (!shownScreen_.Written(pc) || now - lastPresent_ < kFrameMs)) return;
   if (!shownScreen_.Take(pc) && !force) return;

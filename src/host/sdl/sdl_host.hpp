@@ -38,8 +38,11 @@ class SdlHost : public WindowHost {
   void Wake() override;
 
   void Flush(platform::Pc& pc) override;
+  void FitScaleToWindow() override;
 
  private:
+  // With the scale fitted to the window: the scale the shown rectangle holds, asked for.
+  void AskFittingScale(platform::Pc& pc);
   // False when nothing had arrived. Stops after a button press and holds it until the next
   // look for a key: the program reads the buttons several times a pass and acts on the
   // last, so a quick click's release must wait for the next pass.
@@ -69,6 +72,7 @@ class SdlHost : public WindowHost {
   bool betweenPasses_ = true;  // from the end of a pass to the first look for a key after it
   uint32_t wakeEvent_ = 0;     // our own event type, only ever sent to end a wait
   int shots_ = 0;
+  bool fitScale_ = false;
   PointerTracker pointer_;
 };
 

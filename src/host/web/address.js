@@ -40,6 +40,17 @@ window.CaelorimAddress = (function () {
       if (value) start.args.push('--sky=' + value);
       return null;
     }],
+    // scale=K draws the chart K times finer; scale=auto as many times as the page's window
+    // holds when it opens.
+    ['scale', (value, start) => {
+      if (value === 'auto') {
+        const fit = Math.floor(Math.min(innerWidth / 640, innerHeight / 480));
+        start.args.push('--scale=' + Math.max(1, Math.min(8, fit)));
+      } else if (value) {
+        start.args.push('--scale=' + value);
+      }
+      return null;
+    }],
     // Steps from the address make the visit a guest's: see storage.js.
     ['keys', (value, start) => {
       if (value) {

@@ -104,7 +104,10 @@ void PageHost::HandleEvent(platform::Pc& pc, const char* event) {
       const auto w = Words(e.substr(2), 2);
       if (w.size() < 2) return;
       int dx = 0, dy = 0;
-      player_.pointer.MickeysTo(ToInt(w[0]), ToInt(w[1]), ScreenSizeOf(pc.video.layout), dx, dy);
+      // A screen drawn K times finer shows K page pixels for each of the screen's.
+      const ScreenSize s = ScreenSizeOf(pc.video.layout);
+      const int k = s.width > 0 && shown_.width > s.width ? shown_.width / s.width : 1;
+      player_.pointer.MickeysTo(ToInt(w[0]) / k, ToInt(w[1]) / k, s, dx, dy);
       if (dx || dy) platform::MouseMove(pc, dx, dy);
       break;
     }

@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
   caelorim::platform::Pc pc(options);
   pc.printers.port[0].sink = std::make_unique<caelorim::host::PagePrinterSink>("LPT1", o.lpt1);
   pc.printers.port[1].sink = std::make_unique<caelorim::host::PagePrinterSink>("LPT2", o.lpt2);
+  if (o.scale > 1) pc.video.fine.scale = o.scale;
   caelorim::host::PageHost page(std::move(steps));
   pc.host = &page;
   std::unique_ptr<caelorim::host::KeyLoggingHost> keyLog;
