@@ -59,7 +59,7 @@ void RandomView(ViewBasis& b, std::mt19937& rng) {
   const Vec3f left0 = Unit(ra + M_PI / 2, 0);
   const Vec3f up = CombineVec(roll, up0, left0);
   const Vec3f left = CombineVec(roll + M_PI / 2, up0, left0);
-  MakeViewBasis(b, left, up, dir, static_cast<float>(zoom(rng)), 1.0f, 1.0);
+  MakeViewBasis(b, left, up, dir, {static_cast<float>(zoom(rng)), 1.0f, 1.0});
 }
 
 TEST(FineCanvas, StarsLieWithinHalfAScaleOfTheirCanvasPlaceAndNowhereElse) {
