@@ -4,12 +4,20 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-// The packed row word is a 64-bit move out of the vector: x86-64 and wasm have one.
-#if defined(__SSE2__) && (defined(__x86_64__) || defined(__wasm__))
+// The packed row word is a 64-bit move out of the vector: x86-64 and wasm have one. Wasm
+// has its own form: a shift by a register-held count and a byte swap are each several
+// instructions there when spelt in SSE2, and one byte shuffle does the packing and the swap.
+#if defined(__wasm_simd128__)
+#define CAELORIM_FILL_VECTORS 0
+#define CAELORIM_FILL_WASM 1
+#include <wasm_simd128.h>
+#elif defined(__SSE2__) && defined(__x86_64__)
 #define CAELORIM_FILL_VECTORS 1
+#define CAELORIM_FILL_WASM 0
 #include <emmintrin.h>
 #else
 #define CAELORIM_FILL_VECTORS 0
+#define CAELORIM_FILL_WASM 0
 #endif
 #include <vector>
 
@@ -28,6 +36,8 @@ struct FillPlanes {
   const uint8_t* groups;  // the canvas's bytes: the groups of four, offset 0 first
 #if CAELORIM_FILL_VECTORS
   __m128i toFill, toBound;  // the shifts that bring each plane's byte of a group low
+#elif CAELORIM_FILL_WASM
+  int toFill, toBound;  // the same, as the wasm shift's scalar count
 #endif
 
   FillPlanes(const Canvas& c, int fillPlane, int boundPlane)
@@ -38,6 +48,10 @@ struct FillPlanes {
         ,
         toFill(_mm_cvtsi32_si128(8 * c.slot[fillPlane])),
         toBound(_mm_cvtsi32_si128(8 * c.slot[boundPlane]))
+#elif CAELORIM_FILL_WASM
+        ,
+        toFill(8 * c.slot[fillPlane]),
+        toBound(8 * c.slot[boundPlane])
 #endif
   {
   }
@@ -70,6 +84,17 @@ struct FillPlanes {
     const auto bytes = static_cast<uint64_t>(_mm_cvtsi128_si64(packed));
     if constexpr (std::endian::native == std::endian::little) return __builtin_bswap64(bytes);
     return bytes;
+#elif CAELORIM_FILL_WASM
+    // Each group's word shifted as above; then the low byte of each of the eight words,
+    // the first group's into the top byte of the lane read out (wasm is little-endian).
+    const uint8_t* at = groups + kPlaneStride * offset;
+    const v128_t first = wasm_v128_load(at);
+    const v128_t second = wasm_v128_load(at + 16);
+    const v128_t a = wasm_v128_or(wasm_u32x4_shr(first, toFill), wasm_u32x4_shr(first, toBound));
+    const v128_t b = wasm_v128_or(wasm_u32x4_shr(second, toFill), wasm_u32x4_shr(second, toBound));
+    const v128_t packed =
+        wasm_i8x16_shuffle(a, b, 28, 24, 20, 16, 12, 8, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    return static_cast<uint64_t>(wasm_i64x2_extract_lane(packed, 0));
 #else
     uint64_t word = 0;
     for (int i = 0; i < 8; ++i) word = (word << 8) | Closed(offset + i);
