@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <cstring>
 // The packed row word is a 64-bit move out of the vector: x86-64 and wasm have one. Wasm
-// has its own form: a shift by a register-held count and a byte swap are each several
-// instructions there when spelt in SSE2, and one byte shuffle does the packing and the swap.
+// has its own form: spelt in SSE2 there, the shifts by a count held in a register became
+// four scalar shifts each and the byte swap a dozen instructions; byte lookups by indexes
+// worked out once a fill do the shifts, the packing and the swap.
 #if defined(__wasm_simd128__)
 #define CAELORIM_FILL_VECTORS 0
 #define CAELORIM_FILL_WASM 1
@@ -37,7 +38,10 @@ struct FillPlanes {
 #if CAELORIM_FILL_VECTORS
   __m128i toFill, toBound;  // the shifts that bring each plane's byte of a group low
 #elif CAELORIM_FILL_WASM
-  int toFill, toBound;  // the same, as the wasm shift's scalar count
+  // For each plane, the place of its byte of each of the eight groups, the first group's in
+  // lane 7 (the top byte of the word read out): groups 0-3 in the first 16 bytes, 4-7 in
+  // the second. Lanes that take nothing from those bytes point past them and read zero.
+  v128_t fillLow, boundLow, fillHigh, boundHigh;
 #endif
 
   FillPlanes(const Canvas& c, int fillPlane, int boundPlane)
@@ -50,11 +54,24 @@ struct FillPlanes {
         toBound(_mm_cvtsi32_si128(8 * c.slot[boundPlane]))
 #elif CAELORIM_FILL_WASM
         ,
-        toFill(8 * c.slot[fillPlane]),
-        toBound(8 * c.slot[boundPlane])
+        fillLow(GroupBytes(c.slot[fillPlane], 0)),
+        boundLow(GroupBytes(c.slot[boundPlane], 0)),
+        fillHigh(GroupBytes(c.slot[fillPlane], 4)),
+        boundHigh(GroupBytes(c.slot[boundPlane], 4))
 #endif
   {
   }
+
+#if CAELORIM_FILL_WASM
+  static v128_t GroupBytes(int slot, int firstGroup) {
+    uint8_t lanes[16];
+    std::memset(lanes, 0xFF, sizeof lanes);
+    for (int g = firstGroup; g < firstGroup + 4; ++g) {
+      lanes[7 - g] = static_cast<uint8_t>(4 * (g - firstGroup) + slot);
+    }
+    return wasm_v128_load(lanes);
+  }
+#endif
 
   uint8_t Closed(int offset) const {
     return static_cast<uint8_t>(fill[kPlaneStride * offset] | bound[kPlaneStride * offset]);
@@ -85,15 +102,12 @@ struct FillPlanes {
     if constexpr (std::endian::native == std::endian::little) return __builtin_bswap64(bytes);
     return bytes;
 #elif CAELORIM_FILL_WASM
-    // Each group's word shifted as above; then the low byte of each of the eight words,
-    // the first group's into the top byte of the lane read out (wasm is little-endian).
     const uint8_t* at = groups + kPlaneStride * offset;
     const v128_t first = wasm_v128_load(at);
     const v128_t second = wasm_v128_load(at + 16);
-    const v128_t a = wasm_v128_or(wasm_u32x4_shr(first, toFill), wasm_u32x4_shr(first, toBound));
-    const v128_t b = wasm_v128_or(wasm_u32x4_shr(second, toFill), wasm_u32x4_shr(second, toBound));
-    const v128_t packed =
-        wasm_i8x16_shuffle(a, b, 28, 24, 20, 16, 12, 8, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const v128_t packed = wasm_v128_or(
+        wasm_v128_or(wasm_i8x16_swizzle(first, fillLow), wasm_i8x16_swizzle(first, boundLow)),
+        wasm_v128_or(wasm_i8x16_swizzle(second, fillHigh), wasm_i8x16_swizzle(second, boundHigh)));
     return static_cast<uint64_t>(wasm_i64x2_extract_lane(packed, 0));
 #else
     uint64_t word = 0;
