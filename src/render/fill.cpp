@@ -197,6 +197,11 @@ struct FillPlanes {
       return;
     }
     row[kPlaneStride * first] |= head;
+    // Clang turns this loop into vectors of byte addresses that it takes apart again for
+    // each store, four instructions a byte: slower than the bytes one by one.
+#if defined(__clang__)
+#pragma clang loop vectorize(disable)
+#endif
     for (int b = first + 1; b < last; ++b) row[kPlaneStride * b] = 0xFF;
     row[kPlaneStride * last] |= tail;
   }
