@@ -4,12 +4,21 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-// The packed row word is a 64-bit move out of the vector: x86-64 and wasm have one.
-#if defined(__SSE2__) && (defined(__x86_64__) || defined(__wasm__))
+// The packed row word is a 64-bit move out of the vector: x86-64 and wasm have one. Wasm
+// has its own form: spelt in SSE2 there, the shifts by a count held in a register became
+// four scalar shifts each and the byte swap a dozen instructions; byte lookups by indexes
+// worked out once a fill do the shifts, the packing and the swap.
+#if defined(__wasm_simd128__)
+#define CAELORIM_FILL_VECTORS 0
+#define CAELORIM_FILL_WASM 1
+#include <wasm_simd128.h>
+#elif defined(__SSE2__) && defined(__x86_64__)
 #define CAELORIM_FILL_VECTORS 1
+#define CAELORIM_FILL_WASM 0
 #include <emmintrin.h>
 #else
 #define CAELORIM_FILL_VECTORS 0
+#define CAELORIM_FILL_WASM 0
 #endif
 #include <vector>
 
@@ -29,6 +38,11 @@ struct FillPlanes {
   const uint8_t* groups;  // the canvas's bytes: the groups of four, offset 0 first
 #if CAELORIM_FILL_VECTORS
   __m128i toFill, toBound;  // the shifts that bring each plane's byte of a group low
+#elif CAELORIM_FILL_WASM
+  // For each plane, the place of its byte of each of the eight groups, the first group's in
+  // lane 7 (the top byte of the word read out): groups 0-3 in the first 16 bytes, 4-7 in
+  // the second. Lanes that take nothing from those bytes point past them and read zero.
+  v128_t fillLow, boundLow, fillHigh, boundHigh;
 #endif
 
   FillPlanes(const Canvas& c, int fillPlane, int boundPlane)
@@ -39,9 +53,26 @@ struct FillPlanes {
         ,
         toFill(_mm_cvtsi32_si128(8 * c.slot[fillPlane])),
         toBound(_mm_cvtsi32_si128(8 * c.slot[boundPlane]))
+#elif CAELORIM_FILL_WASM
+        ,
+        fillLow(GroupBytes(c.slot[fillPlane], 0)),
+        boundLow(GroupBytes(c.slot[boundPlane], 0)),
+        fillHigh(GroupBytes(c.slot[fillPlane], 4)),
+        boundHigh(GroupBytes(c.slot[boundPlane], 4))
 #endif
   {
   }
+
+#if CAELORIM_FILL_WASM
+  static v128_t GroupBytes(int slot, int firstGroup) {
+    uint8_t lanes[16];
+    std::memset(lanes, 0xFF, sizeof lanes);
+    for (int g = firstGroup; g < firstGroup + 4; ++g) {
+      lanes[7 - g] = static_cast<uint8_t>(4 * (g - firstGroup) + slot);
+    }
+    return wasm_v128_load(lanes);
+  }
+#endif
 
   uint8_t Closed(int offset) const {
     return static_cast<uint8_t>(fill[kPlaneStride * offset] | bound[kPlaneStride * offset]);
@@ -71,6 +102,14 @@ struct FillPlanes {
     const auto bytes = static_cast<uint64_t>(_mm_cvtsi128_si64(packed));
     if constexpr (std::endian::native == std::endian::little) return __builtin_bswap64(bytes);
     return bytes;
+#elif CAELORIM_FILL_WASM
+    const uint8_t* at = groups + kPlaneStride * offset;
+    const v128_t first = wasm_v128_load(at);
+    const v128_t second = wasm_v128_load(at + 16);
+    const v128_t packed = wasm_v128_or(
+        wasm_v128_or(wasm_i8x16_swizzle(first, fillLow), wasm_i8x16_swizzle(first, boundLow)),
+        wasm_v128_or(wasm_i8x16_swizzle(second, fillHigh), wasm_i8x16_swizzle(second, boundHigh)));
+    return static_cast<uint64_t>(wasm_i64x2_extract_lane(packed, 0));
 #else
     uint64_t word = 0;
     for (int i = 0; i < 8; ++i) word = (word << 8) | Closed(offset + i);
@@ -159,6 +198,11 @@ struct FillPlanes {
       return;
     }
     row[kPlaneStride * first] |= head;
+    // Clang turns this loop into vectors of byte addresses that it takes apart again for
+    // each store, four instructions a byte: slower than the bytes one by one.
+#if defined(__clang__)
+#pragma clang loop vectorize(disable)
+#endif
     for (int b = first + 1; b < last; ++b) row[kPlaneStride * b] = 0xFF;
     row[kPlaneStride * last] |= tail;
   }
