@@ -10,35 +10,39 @@ namespace {
 
 constexpr int kFrame = PresentedScreen::kFrameMs;
 
-void Write(platform::Pc& pc, uint8_t value) {
-  pc.video.planes[1234] = value;
-  ++pc.video.generation;
-}
+class PresentedScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::VideoSetMode(pc, 0x12); }
+  void Write(uint8_t value) {
+    pc.video.planes[1234] = value;
+    ++pc.video.generation;
+  }
 
-TEST(PresentedScreen, DrawsOnlyWhatIsNewAndAtMostOnceAFrame) {
-  platform::Pc pc({.card = platform::CardType::Vga});
-  platform::VideoSetMode(pc, 0x12);
+  platform::Pc pc{{.card = platform::CardType::Vga}};
   PresentedScreen screen;
+};
+
+TEST_F(PresentedScreenTest, DrawsOnlyWhatIsNewAndAtMostOnceAFrame) {
   double now = 1000;
   ASSERT_NE(screen.Frame(pc, now, false), nullptr) << "the first screen";
   EXPECT_EQ(screen.Frame(pc, now + kFrame, false), nullptr) << "nothing written";
-  Write(pc, 0x0F);
+  Write(0x0F);
   EXPECT_EQ(screen.Frame(pc, now + kFrame - 1, false), nullptr) << "within the frame";
   EXPECT_NE(screen.Frame(pc, now += kFrame, false), nullptr) << "a frame later";
   // The pointer taken off and put back writes the same bytes: no frame, and the next look
   // waits a frame.
-  Write(pc, 0x0F);
+  Write(0x0F);
   EXPECT_EQ(screen.Frame(pc, now += kFrame, false), nullptr) << "the same bytes again";
-  Write(pc, 0xF0);
+  Write(0xF0);
   EXPECT_EQ(screen.Frame(pc, now + 1, false), nullptr) << "looked at within the frame";
   EXPECT_NE(screen.Frame(pc, now + kFrame, false), nullptr);
   EXPECT_NE(screen.Frame(pc, now + kFrame, true), nullptr) << "forced, though unchanged";
 }
 
-TEST(PresentedScreen, FrameIsTheScreenAtItsScale) {
+TEST_F(PresentedScreenTest, FrameIsTheScreenAtItsScale) {
   platform::Pc pc({.card = platform::CardType::Vga});
   platform::VideoSetMode(pc, 0x12);
-  Write(pc, 0x3C);
+  Write(0x3C);
   PresentedScreen screen;
   const platform::Image* image = screen.Frame(pc, 0, true);
   ASSERT_NE(image, nullptr);
@@ -57,10 +61,7 @@ TEST(PresentedScreen, FrameIsTheScreenAtItsScale) {
   EXPECT_EQ(screen.shown().height, 3 * 480);
 }
 
-TEST(PresentedScreen, WaitsGrowOnceTheScreenStandsStill) {
-  platform::Pc pc({.card = platform::CardType::Vga});
-  platform::VideoSetMode(pc, 0x12);
-  PresentedScreen screen;
+TEST_F(PresentedScreenTest, WaitsGrowOnceTheScreenStandsStill) {
   const auto waitsUntilLong = [&] {
     int n = 0;
     while (screen.NextWaitMs() == kFrame) ++n;
