@@ -16,8 +16,8 @@ class ShownScreen {
  public:
   // Video memory has been written since the screen was last taken.
   bool Written(const platform::Pc& pc) const;
-  // Takes the screen as now shown; false when its memory, palette and mode are those of the
-  // screen taken before.
+  // Takes the screen as now shown; false when its memory, palette, mode and scale are those
+  // of the screen taken before.
   bool Take(const platform::Pc& pc);
 
  private:

@@ -53,27 +53,14 @@ void HeadlessHost::TimeSliceReleased(platform::Pc&) {
 }
 
 void HeadlessHost::PointerPlaced(platform::Pc& pc, int x, int y) {
-  player_.pointer.Place(x + pc.mouse.mickeysX, y + pc.mouse.mickeysY,
-                        ScreenSizeOf(pc.video.layout));
+  player_.PointerPlaced(pc, x, y);
 }
 
 void HeadlessHost::Poll(platform::Pc& pc, bool waitForKey) {
-  // A click holds its button down for one pass: the program sees it at its next mouse poll.
-  if (player_.clickHeld) {
-    platform::MouseSetButtons(pc, 0);
-    player_.clickHeld = false;
-  }
+  player_.ReleaseClick(pc);
   const bool atPassStart = betweenPasses_;
   betweenPasses_ = false;
-  if (pc.keyboard.count > 0) return;
-  // The script goes on only where the program looks for its next command or waits for an
-  // answer. A command that merely glances at the keyboard while it works (a print, which a
-  // key stops) sees nothing, so the step after a print's answer waits for the next pass.
-  if (!atPassStart && !waitForKey) return;
-  if (player_.idlePasses > 0) {
-    if (!waitForKey) return;
-    player_.idlePasses = 0;  // a key is waited for: the idle passes end here
-  }
+  if (!player_.StepDue(pc, waitForKey, atPassStart)) return;
   while (true) {
     const std::optional<ScriptStep> step = NextStep();
     if (!step) {

@@ -5,6 +5,26 @@
 
 namespace caelorim::host {
 
+bool ScriptPlayer::StepDue(const platform::Pc& pc, bool waitForKey, bool atPassStart) {
+  if (pc.keyboard.count > 0) return false;
+  if (!atPassStart && !waitForKey) return false;
+  if (idlePasses > 0) {
+    if (!waitForKey) return false;
+    idlePasses = 0;
+  }
+  return true;
+}
+
+void ScriptPlayer::ReleaseClick(platform::Pc& pc) {
+  if (!clickHeld) return;
+  platform::MouseSetButtons(pc, 0);
+  clickHeld = false;
+}
+
+void ScriptPlayer::PointerPlaced(const platform::Pc& pc, int x, int y) {
+  pointer.Place(x + pc.mouse.mickeysX, y + pc.mouse.mickeysY, ScreenSizeOf(pc.video.layout));
+}
+
 bool ScriptPlayer::Play(platform::Pc& pc, const ScriptStep& s, bool waitForKey) {
   using Kind = ScriptStep::Kind;
   switch (s.kind) {

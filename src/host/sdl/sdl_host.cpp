@@ -13,9 +13,6 @@ namespace caelorim::host {
 
 namespace {
 
-constexpr uint32_t kFrameMs = 16;      // present at most this often
-constexpr uint32_t kIdleWaitMs = 100;  // the longest sleep once nothing has changed for a while
-
 // The base name of a key that does not type a character, or of any key when Ctrl or Alt
 // is held (then no text arrives and the key itself says what was meant).
 std::string_view BaseName(SDL_Keycode k) {
@@ -209,28 +206,22 @@ void SdlHost::AskFittingScale(platform::Pc& pc) {
 
 void SdlHost::Present(platform::Pc& pc, bool force) {
   AskFittingScale(pc);
-  const uint32_t now = SDL_GetTicks();
-  if (!force && (!shownScreen_.Written(pc) || now - lastPresent_ < kFrameMs)) return;
-  if (!shownScreen_.Take(pc) && !force) return;
-  idlePolls_ = 0;
-  platform::ScanOutInto(pc, frame_);
-  const platform::Image& image = frame_;
-  if (!texture_ || image.width != textureW_ || image.height != textureH_) {
+  const platform::Image* image = screen_.Frame(pc, static_cast<double>(SDL_GetTicks64()), force);
+  if (!image) return;
+  if (!texture_ || image->width != textureW_ || image->height != textureH_) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STREAMING,
-                                 image.width, image.height);
-    textureW_ = image.width;
-    textureH_ = image.height;
+                                 image->width, image->height);
+    textureW_ = image->width;
+    textureH_ = image->height;
   }
   if (!texture_) return;
-  SDL_UpdateTexture(texture_, nullptr, image.rgba.data(), image.width * 4);
+  SDL_UpdateTexture(texture_, nullptr, image->rgba.data(), image->width * 4);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   const SDL_Rect dst = ScreenRect();
   SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
-  shown_ = ScreenSize{image.width, image.height};
-  lastPresent_ = now;
 }
 
 void SdlHost::Flush(platform::Pc& pc) {
@@ -402,10 +393,8 @@ void SdlHost::Poll(platform::Pc& pc, bool waitForKey) {
   // running program is paced to the display; once the screen has stood still for a while
   // the sleeps grow longer, so an idle program costs next to nothing.
   while (!any || (waitForKey && pc.keyboard.count == 0)) {
-    const uint32_t wait = idlePolls_ < 30 ? kFrameMs : kIdleWaitMs;
-    ++idlePolls_;
-    if (SDL_WaitEventTimeout(&e, static_cast<int>(wait))) {
-      idlePolls_ = 0;
+    if (SDL_WaitEventTimeout(&e, screen_.NextWaitMs())) {
+      screen_.InputArrived();
       HandleEvent(pc, e);
       if (e.type == SDL_MOUSEBUTTONDOWN) {
         pressHeld_ = true;

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "host/presented_screen.hpp"
 #include "host/screen_size.hpp"
-#include "host/shown_screen.hpp"
 #include "host/window_host.hpp"
-#include "platform/scan_out.hpp"
 
 namespace caelorim::host {
 
@@ -60,11 +59,7 @@ class SdlHost : public WindowHost {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
-  ScreenSize shown_;
-  ShownScreen shownScreen_;
-  platform::Image frame_;  // kept between frames, so showing one allocates nothing
-  int idlePolls_ = 0;
-  uint32_t lastPresent_ = 0;
+  PresentedScreen screen_;
   bool mouse_ = true;
   uint16_t buttons_ = 0;
   bool pressHeld_ = false;

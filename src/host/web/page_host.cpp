@@ -31,8 +31,6 @@ namespace caelorim::host {
 
 namespace {
 
-constexpr double kFrameMs = 16;     // draw at most this often
-constexpr int kIdleWaitMs = 100;    // the longest wait once nothing has changed for a while
 constexpr double kBusyTurnMs = 50;  // how long a busy command runs before the browser's turn
 
 std::vector<std::string_view> Words(std::string_view s, size_t count) {
@@ -54,25 +52,17 @@ int ToInt(std::string_view s) {
 }  // namespace
 
 void PageHost::Present(platform::Pc& pc, bool force) {
-  const double now = emscripten_get_now();
-  if (!force && (!shownScreen_.Written(pc) || now - lastPresentMs_ < kFrameMs)) return;
-  // The screen is looked at once a frame also when it shows nothing new: the pointer and the
-  // read-out write the same bytes every pass, and comparing the whole video memory at every
-  // pass until something changed cost more than the pass itself.
-  lastPresentMs_ = now;
-  if (!shownScreen_.Take(pc) && !force) return;
-  idlePolls_ = 0;
-  const platform::Image image = platform::ScanOut(pc);
-  frame_.resize(image.rgba.size() * 4);
-  for (size_t i = 0; i < image.rgba.size(); ++i) {
-    const uint32_t p = image.rgba[i];
+  const platform::Image* image = screen_.Frame(pc, emscripten_get_now(), force);
+  if (!image) return;
+  frame_.resize(image->rgba.size() * 4);
+  for (size_t i = 0; i < image->rgba.size(); ++i) {
+    const uint32_t p = image->rgba[i];
     frame_[i * 4 + 0] = static_cast<uint8_t>(p >> 24);
     frame_[i * 4 + 1] = static_cast<uint8_t>(p >> 16);
     frame_[i * 4 + 2] = static_cast<uint8_t>(p >> 8);
     frame_[i * 4 + 3] = 255;
   }
-  caelorim_show(frame_.data(), image.width, image.height);
-  shown_ = ScreenSize{image.width, image.height};
+  caelorim_show(frame_.data(), image->width, image->height);
 }
 
 void PageHost::HandleEvent(platform::Pc& pc, const char* event) {
@@ -106,7 +96,8 @@ void PageHost::HandleEvent(platform::Pc& pc, const char* event) {
       int dx = 0, dy = 0;
       // A screen drawn K times finer shows K page pixels for each of the screen's.
       const ScreenSize s = ScreenSizeOf(pc.video.layout);
-      const int k = s.width > 0 && shown_.width > s.width ? shown_.width / s.width : 1;
+      const int shown = screen_.shown().width;
+      const int k = s.width > 0 && shown > s.width ? shown / s.width : 1;
       player_.pointer.MickeysTo(ToInt(w[0]) / k, ToInt(w[1]) / k, s, dx, dy);
       if (dx || dy) platform::MouseMove(pc, dx, dy);
       break;
@@ -134,8 +125,7 @@ bool PageHost::TakeEvents(platform::Pc& pc) {
 }
 
 void PageHost::PointerPlaced(platform::Pc& pc, int x, int y) {
-  player_.pointer.Place(x + pc.mouse.mickeysX, y + pc.mouse.mickeysY,
-                        ScreenSizeOf(pc.video.layout));
+  player_.PointerPlaced(pc, x, y);
 }
 
 void PageHost::TimeSliceReleased(platform::Pc&) {
@@ -149,14 +139,7 @@ void PageHost::TimeSliceReleased(platform::Pc&) {
 // The steps run as the headless host runs them, so that a chart given by its address is
 // the same chart, pixel for pixel.
 bool PageHost::PollScript(platform::Pc& pc, bool waitForKey, bool atPassStart) {
-  if (pc.keyboard.count > 0) return true;
-  // Only a look for the next command or a wait for an answer takes a step: a print's glance
-  // at the keyboard must not take the key after its answer.
-  if (!atPassStart && !waitForKey) return true;
-  if (player_.idlePasses > 0) {
-    if (!waitForKey) return true;
-    player_.idlePasses = 0;
-  }
+  if (!player_.StepDue(pc, waitForKey, atPassStart)) return true;
   // A page saves its screen from its own button: shot steps do nothing here.
   while (next_ < steps_.size()) {
     if (player_.Play(pc, steps_[next_++], waitForKey)) return true;
@@ -184,10 +167,7 @@ void PageHost::Poll(platform::Pc& pc, bool waitForKey) {
   const bool atPassStart = !lookedThisPass_;
   const bool commandAtWork = !atPassStart && !waitForKey;
   lookedThisPass_ = true;
-  if (player_.clickHeld) {
-    platform::MouseSetButtons(pc, 0);
-    player_.clickHeld = false;
-  }
+  player_.ReleaseClick(pc);
   if ((next_ < steps_.size() || player_.idlePasses > 0) &&
       PollScript(pc, waitForKey, atPassStart)) {
     Present(pc, false);
@@ -210,9 +190,8 @@ void PageHost::Poll(platform::Pc& pc, bool waitForKey) {
   // Nothing came in: give the browser its turn until an event arrives or it is time for the
   // next frame; once the screen has stood still for a while the waits grow longer.
   while (!any || (waitForKey && pc.keyboard.count == 0)) {
-    emscripten_sleep(idlePolls_ < 30 ? static_cast<unsigned>(kFrameMs) : kIdleWaitMs);
-    ++idlePolls_;
-    if (TakeEvents(pc)) idlePolls_ = 0;
+    emscripten_sleep(static_cast<unsigned>(screen_.NextWaitMs()));
+    if (TakeEvents(pc)) screen_.InputArrived();
     Present(pc, !any && waitForKey);
     any = true;
     if (platform::BreakRequested(pc)) return;

@@ -5,8 +5,8 @@
 #include "host/host.hpp"
 #include "host/input/script.hpp"
 #include "host/input/script_player.hpp"
+#include "host/presented_screen.hpp"
 #include "host/screen_size.hpp"
-#include "host/shown_screen.hpp"
 
 namespace caelorim::host {
 
@@ -46,11 +46,8 @@ class PageHost : public Host {
   bool lookedThisPass_ = false;  // the pass has made its look for the next command
   double lastTurnMs_ = 0;        // when the browser last had its turn during a command
 
-  ShownScreen shownScreen_;
+  PresentedScreen screen_;
   std::vector<uint8_t> frame_;  // the canvas's pixels, R G B A
-  double lastPresentMs_ = -1e9;
-  int idlePolls_ = 0;
-  ScreenSize shown_;
 };
 
 }  // namespace caelorim::host
