@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -140,10 +142,27 @@ const char* BuildMasks(const ChartPage& page, ColourMasks& out) {
     shared[i] = static_cast<uint8_t>(found - distinct.begin());
     if (found == distinct.end()) distinct.push_back(rgb);
   }
+  // Four tallies, so that runs of one number do not wait on their own increments.
+  std::vector<size_t> tally(4 * 256);
+  const size_t total = page.numbers.size();
+  const uint8_t* numbers = page.numbers.data();
+  size_t i = 0;
+  for (; i + 4 <= total; i += 4) {
+    ++tally[numbers[i]];
+    ++tally[256 + numbers[i + 1]];
+    ++tally[512 + numbers[i + 2]];
+    ++tally[768 + numbers[i + 3]];
+  }
+  for (; i < total; ++i) ++tally[numbers[i]];
   std::vector<size_t> count(distinct.size());
-  for (const uint8_t n : page.numbers) {
-    if (n >= shared.size()) return "bad colour number";
-    ++count[shared[n]];
+  int commonestNumber = 0;
+  for (int n = 0; n < 256; ++n) {
+    const size_t seen = tally[n] + tally[256 + n] + tally[512 + n] + tally[768 + n];
+    if (seen == 0) continue;
+    if (static_cast<size_t>(n) >= shared.size()) return "bad colour number";
+    count[shared[n]] += seen;
+    tally[n] = seen;
+    if (seen > tally[commonestNumber]) commonestNumber = n;
   }
   const size_t commonest = std::max_element(count.begin(), count.end()) - count.begin();
   out.background = distinct[commonest];
@@ -159,8 +178,11 @@ const char* BuildMasks(const ChartPage& page, ColourMasks& out) {
   }
   std::vector<uint32_t*> rows(out.masks.size());
   std::vector<int> maskOfNumber(shared.size());
-  for (size_t i = 0; i < shared.size(); ++i) maskOfNumber[i] = maskOf[shared[i]];
+  for (size_t n = 0; n < shared.size(); ++n) maskOfNumber[n] = maskOf[shared[n]];
   const int stride = out.masks.empty() ? 0 : cairo_image_surface_get_stride(out.masks[0].get());
+  // Most of a chart is sky: a word of 32 pixels all of the commonest number sets no bit.
+  uint8_t sky[32];
+  std::fill(std::begin(sky), std::end(sky), static_cast<uint8_t>(commonestNumber));
   // Cairo packs the first pixel into the low bit of a native-endian word.
   constexpr bool kLittle = std::endian::native == std::endian::little;
   for (int y = 0; y < page.height; ++y) {
@@ -169,10 +191,14 @@ const char* BuildMasks(const ChartPage& page, ColourMasks& out) {
                                             static_cast<size_t>(y) * stride);
     }
     const uint8_t* in = page.numbers.data() + static_cast<size_t>(y) * page.width;
-    for (int x = 0; x < page.width; ++x) {
-      const int m = maskOfNumber[in[x]];
-      if (m < 0) continue;
-      rows[m][x >> 5] |= uint32_t{1} << (kLittle ? (x & 31) : 31 - (x & 31));
+    for (int x = 0; x < page.width; x += 32) {
+      const int end = std::min(x + 32, page.width);
+      if (end - x == 32 && std::memcmp(in + x, sky, 32) == 0) continue;
+      for (int at = x; at < end; ++at) {
+        const int m = maskOfNumber[in[at]];
+        if (m < 0) continue;
+        rows[m][at >> 5] |= uint32_t{1} << (kLittle ? (at & 31) : 31 - (at & 31));
+      }
     }
   }
   for (Surface& s : out.masks) cairo_surface_mark_dirty(s.get());
