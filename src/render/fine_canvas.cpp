@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "render/projection.hpp"
 
 namespace caelorim {
@@ -120,8 +124,23 @@ uint64_t ClosedBytes(const uint8_t* at, uint64_t closed) {
   return (w | w >> 1 | w >> 2 | w >> 3) & kLowBits;
 }
 
+#if defined(__SSE2__)
+// Bit i set where byte i of the sixteen from `at` has a closed bit.
+int ClosedBytes16(const uint8_t* at, uint64_t closed) {
+  const __m128i mask = _mm_set1_epi8(static_cast<char>(closed & 0xFF));
+  const __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), mask);
+  return ~_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) & 0xFFFF;
+}
+#endif
+
 // The first pixel from `from` on, before `limit`, that is closed (limit when none is).
 int NextClosed(const uint8_t* row, int from, int limit, uint64_t closed) {
+#if defined(__SSE2__)
+  for (; from + 16 <= limit; from += 16) {
+    const int hit = ClosedBytes16(row + from, closed);
+    if (hit) return from + std::countr_zero(static_cast<unsigned>(hit));
+  }
+#endif
   for (; from + 8 <= limit; from += 8) {
     const uint64_t hit = ClosedBytes(row + from, closed);
     if (hit) return from + std::countr_zero(hit) / 8;
@@ -132,6 +151,12 @@ int NextClosed(const uint8_t* row, int from, int limit, uint64_t closed) {
 
 // The first pixel from `from` on, up to `last`, that is open (last + 1 when none is).
 int NextOpen(const uint8_t* row, int from, int last, uint64_t closed) {
+#if defined(__SSE2__)
+  for (; from + 16 <= last + 1; from += 16) {
+    const int open = ~ClosedBytes16(row + from, closed) & 0xFFFF;
+    if (open) return from + std::countr_zero(static_cast<unsigned>(open));
+  }
+#endif
   for (; from + 8 <= last + 1; from += 8) {
     const uint64_t open = ~ClosedBytes(row + from, closed) & kLowBits;
     if (open) return from + std::countr_zero(open) / 8;
@@ -143,6 +168,13 @@ int NextOpen(const uint8_t* row, int from, int last, uint64_t closed) {
 // The leftmost pixel of the open run that ends at `from` (from itself when its left
 // neighbour is closed).
 int RunStart(const uint8_t* row, int from, uint64_t closed) {
+#if defined(__SSE2__)
+  while (from >= 16) {
+    const int hit = ClosedBytes16(row + from - 16, closed);
+    if (hit) return from - 16 + std::bit_width(static_cast<unsigned>(hit));
+    from -= 16;
+  }
+#endif
   while (from >= 8) {
     const uint64_t hit = ClosedBytes(row + from - 8, closed);
     if (hit) return from - std::countl_zero(hit) / 8;

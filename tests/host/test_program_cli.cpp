@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "host/images/chart_page_file.hpp"
 #include "host/images/png_writer.hpp"
 #include "test_paths.hpp"
 
@@ -429,17 +431,25 @@ TEST_F(ProgramTest, ScaleDrawsTheScreenKTimesLargerAndAPdfPagePutsItsStarsWhereT
   const auto [textOk, text] = Shell("pdftotext " + pdf + " -");
   EXPECT_NE(text.find("2024-03-20 21:30 local time, looking S (180\u00B0)"), std::string::npos)
       << text;
-  // The page's one image is the screen in the paper scheme: white exactly where the screen
-  // is black.
-  ASSERT_TRUE(Shell("pdfimages -png " + pdf + " '" + (dir_ / "img").string() + "'").first);
+  // Rendered at the chart's own resolution, the page shows the screen pixel for pixel in the
+  // paper scheme (a letter page's chart is 540 points wide, its corner a whole pixel in).
+  // Rounded up a hair, so that the corner falls inside its pixel, not a rounding error short.
+  const double dpi = std::ceil(72.0 * w / 540.0 * 1e4) / 1e4;
+  const int corner = static_cast<int>(std::lround(36.0 * dpi / 72.0));
+  char render[160];
+  std::snprintf(render, sizeof render, "pdftoppm -png -singlefile -aa no -aaVector no -r %.4f",
+                dpi);
+  ASSERT_TRUE(Shell(std::string(render) + " -x " + std::to_string(corner) + " -y " +
+                    std::to_string(corner) + " -W " + std::to_string(w) + " -H " +
+                    std::to_string(h) + " " + pdf + " '" + (dir_ / "page").string() + "'")
+                  .first);
   int pw = 0, ph = 0;
   std::vector<uint32_t> image;
-  ASSERT_TRUE(host::ReadPng((dir_ / "img-000.png").string(), pw, ph, image, error)) << error;
+  ASSERT_TRUE(host::ReadPng((dir_ / "page.png").string(), pw, ph, image, error)) << error;
   ASSERT_EQ(pw, w);
   ASSERT_EQ(ph, h);
   size_t differ = 0;
-  for (size_t i = 0; i < png.size(); ++i)
-    differ += (png[i] == 0x000000FFu) != (image[i] == 0xFFFFFFFFu);
+  for (size_t i = 0; i < png.size(); ++i) differ += image[i] != host::PaperColour(png[i]);
   EXPECT_EQ(differ, 0u);
   // A coarser screen reaches the page with its pixels repeated to print resolution.
   ASSERT_EQ(Run("--headless --clock=2024-03-20T21:30 --scale=2 --screenshot=coarse.pdf N").status,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "catalog/locations.hpp"
 #include "frame/program.hpp"
@@ -97,7 +98,7 @@ bool IsPdfName(const std::string& file) {
 }
 
 bool SaveChartPdf(const platform::Pc& pc, const std::string& file, const ChartPageSetup& setup) {
-  const platform::IndexedImage screen = platform::ScanOutIndexed(pc);
+  platform::IndexedImage screen = platform::ScanOutIndexed(pc);
   std::vector<uint32_t> colours = screen.palette;
   if (!setup.screenColours) {
     for (uint32_t& c : colours) c = PaperColour(c);
@@ -108,11 +109,16 @@ bool SaveChartPdf(const platform::Pc& pc, const std::string& file, const ChartPa
   ChartPage page;
   page.width = repeat * screen.width;
   page.height = repeat * screen.height;
-  page.rgba.resize(static_cast<size_t>(page.width) * page.height);
-  for (int y = 0; y < page.height; ++y) {
-    const uint8_t* from = screen.numbers.data() + static_cast<size_t>(y / repeat) * screen.width;
-    uint32_t* to = page.rgba.data() + static_cast<size_t>(y) * page.width;
-    for (int x = 0; x < page.width; ++x) to[x] = colours[from[x / repeat]];
+  page.palette = std::move(colours);
+  if (repeat == 1) {
+    page.numbers = std::move(screen.numbers);
+  } else {
+    page.numbers.resize(static_cast<size_t>(page.width) * page.height);
+    for (int y = 0; y < page.height; ++y) {
+      const uint8_t* from = screen.numbers.data() + static_cast<size_t>(y / repeat) * screen.width;
+      uint8_t* to = page.numbers.data() + static_cast<size_t>(y) * page.width;
+      for (int x = 0; x < page.width; ++x) to[x] = from[x / repeat];
+    }
   }
   if (setup.letter) {
     page.paperWidth = 612.0;

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "host/printing/page_files.hpp"
 #include "host/printing/page_writer.hpp"
@@ -118,44 +122,132 @@ bool WritePng(const PrintedPage& page, const fs::path& file, std::string& error)
   return false;
 }
 
+// One-bit masks of the chart, one for each colour it shows but the commonest, which is
+// painted beneath them all. A PDF viewer draws the masks exactly as the pixels were, and they
+// compress to a small part of what the picture in full colour would.
+struct ColourMasks {
+  uint32_t background = 0;
+  std::vector<uint32_t> colours;
+  std::vector<Surface> masks;
+};
+
+// Returns what went wrong, or nullptr.
+const char* BuildMasks(const ChartPage& page, ColourMasks& out) {
+  // Palette entries that look the same share a mask.
+  std::vector<uint8_t> shared(page.palette.size());
+  std::vector<uint32_t> distinct;
+  for (size_t i = 0; i < page.palette.size(); ++i) {
+    const uint32_t rgb = page.palette[i] >> 8;
+    const auto found = std::find(distinct.begin(), distinct.end(), rgb);
+    shared[i] = static_cast<uint8_t>(found - distinct.begin());
+    if (found == distinct.end()) distinct.push_back(rgb);
+  }
+  // Four tallies, so that runs of one number do not wait on their own increments.
+  std::vector<size_t> tally(4 * 256);
+  const size_t total = page.numbers.size();
+  const uint8_t* numbers = page.numbers.data();
+  size_t i = 0;
+  for (; i + 4 <= total; i += 4) {
+    ++tally[numbers[i]];
+    ++tally[256 + numbers[i + 1]];
+    ++tally[512 + numbers[i + 2]];
+    ++tally[768 + numbers[i + 3]];
+  }
+  for (; i < total; ++i) ++tally[numbers[i]];
+  std::vector<size_t> count(distinct.size());
+  int commonestNumber = 0;
+  for (int n = 0; n < 256; ++n) {
+    const size_t seen = tally[n] + tally[256 + n] + tally[512 + n] + tally[768 + n];
+    if (seen == 0) continue;
+    if (static_cast<size_t>(n) >= shared.size()) return "bad colour number";
+    count[shared[n]] += seen;
+    tally[n] = seen;
+    if (seen > tally[commonestNumber]) commonestNumber = n;
+  }
+  const size_t commonest = std::max_element(count.begin(), count.end()) - count.begin();
+  out.background = distinct[commonest];
+  std::vector<int> maskOf(distinct.size(), -1);
+  for (size_t c = 0; c < distinct.size(); ++c) {
+    if (c == commonest || count[c] == 0) continue;
+    Surface s(cairo_image_surface_create(CAIRO_FORMAT_A1, page.width, page.height));
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return "out of memory";
+    cairo_surface_flush(s.get());
+    maskOf[c] = static_cast<int>(out.masks.size());
+    out.masks.push_back(std::move(s));
+    out.colours.push_back(distinct[c]);
+  }
+  std::vector<uint32_t*> rows(out.masks.size());
+  std::vector<int> maskOfNumber(shared.size());
+  for (size_t n = 0; n < shared.size(); ++n) maskOfNumber[n] = maskOf[shared[n]];
+  const int stride = out.masks.empty() ? 0 : cairo_image_surface_get_stride(out.masks[0].get());
+  // Most of a chart is sky: a word of 32 pixels all of the commonest number sets no bit.
+  uint8_t sky[32];
+  std::fill(std::begin(sky), std::end(sky), static_cast<uint8_t>(commonestNumber));
+  // Cairo packs the first pixel into the low bit of a native-endian word.
+  constexpr bool kLittle = std::endian::native == std::endian::little;
+  for (int y = 0; y < page.height; ++y) {
+    for (size_t m = 0; m < rows.size(); ++m) {
+      rows[m] = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(out.masks[m].get()) +
+                                            static_cast<size_t>(y) * stride);
+    }
+    const uint8_t* in = page.numbers.data() + static_cast<size_t>(y) * page.width;
+    for (int x = 0; x < page.width; x += 32) {
+      const int end = std::min(x + 32, page.width);
+      if (end - x == 32 && std::memcmp(in + x, sky, 32) == 0) continue;
+      for (int at = x; at < end; ++at) {
+        const int m = maskOfNumber[in[at]];
+        if (m < 0) continue;
+        rows[m][at >> 5] |= uint32_t{1} << (kLittle ? (at & 31) : 31 - (at & 31));
+      }
+    }
+  }
+  for (Surface& s : out.masks) cairo_surface_mark_dirty(s.get());
+  return nullptr;
+}
+
+void SetColour(cairo_t* cr, uint32_t rgb) {
+  cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
+                       (rgb & 0xFF) / 255.0);
+}
+
 // The chart fills the page inside half-inch margins, less a line for the caption below it,
-// its pixels kept square and sharp: cairo embeds the image at its own resolution.
+// its pixels kept square and sharp: cairo embeds each mask at the chart's own resolution.
+// The chart's corner sits on a whole pixel of that resolution, so a viewer rendering the page
+// at it meets every pixel exactly.
 bool WriteChartPdf(const ChartPage& page, const fs::path& file, std::string& error) {
-  if (page.width <= 0 || page.height <= 0 ||
-      page.rgba.size() != static_cast<size_t>(page.width) * page.height) {
+  if (page.width <= 0 || page.height <= 0 || page.palette.empty() ||
+      page.numbers.size() != static_cast<size_t>(page.width) * page.height) {
     error = "no chart";
     return false;
   }
-  Surface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, page.width, page.height));
-  if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) {
-    error = "out of memory";
+  ColourMasks masks;
+  if (const char* why = BuildMasks(page, masks)) {
+    error = why;
     return false;
   }
-  uint8_t* data = cairo_image_surface_get_data(image.get());
-  const int stride = cairo_image_surface_get_stride(image.get());
-  for (int y = 0; y < page.height; ++y) {
-    auto* out = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-    const uint32_t* in = page.rgba.data() + static_cast<size_t>(y) * page.width;
-    for (int x = 0; x < page.width; ++x) out[x] = in[x] >> 8;  // RRGGBBAA to xRGB
-  }
-  cairo_surface_mark_dirty(image.get());
 
   constexpr double kMargin = 36.0, kCaptionSize = 10.0, kCaptionGap = 8.0;
   const double roomW = page.paperWidth - 2 * kMargin;
   const double roomH = page.paperHeight - 2 * kMargin - kCaptionSize - kCaptionGap;
   const double scale = std::min(roomW / page.width, roomH / page.height);
-  const double left = (page.paperWidth - scale * page.width) / 2;
-  const double top = kMargin;
+  const double left = std::round((page.paperWidth - scale * page.width) / 2 / scale) * scale;
+  const double top = std::round(kMargin / scale) * scale;
 
   Surface pdf(cairo_pdf_surface_create(file.c_str(), page.paperWidth, page.paperHeight));
   cairo_t* cr = cairo_create(pdf.get());
   cairo_save(cr);
   cairo_translate(cr, left, top);
   cairo_scale(cr, scale, scale);
-  cairo_set_source_surface(cr, image.get(), 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  SetColour(cr, masks.background);
   cairo_rectangle(cr, 0, 0, page.width, page.height);
   cairo_fill(cr);
+  for (size_t m = 0; m < masks.masks.size(); ++m) {
+    SetColour(cr, masks.colours[m]);
+    cairo_pattern_t* mask = cairo_pattern_create_for_surface(masks.masks[m].get());
+    cairo_pattern_set_filter(mask, CAIRO_FILTER_NEAREST);
+    cairo_mask(cr, mask);
+    cairo_pattern_destroy(mask);
+  }
   cairo_restore(cr);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);

@@ -22,11 +22,12 @@ class PdfDocument {
   virtual bool Finish(std::string& error) = 0;
 };
 
-// A chart as one page: its pixels (0xRRGGBBAA) on paper of the given size in points, under
-// a one-line caption.
+// A chart as one page: its pixels as colour numbers into a palette (0xRRGGBBAA) on paper of
+// the given size in points, under a one-line caption.
 struct ChartPage {
   int width = 0, height = 0;
-  std::vector<uint32_t> rgba;
+  std::vector<uint8_t> numbers;
+  std::vector<uint32_t> palette;
   double paperWidth = 595.276, paperHeight = 841.89;  // A4
   std::string caption;
 };
