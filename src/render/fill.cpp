@@ -22,6 +22,7 @@
 #endif
 #include <vector>
 
+#include "render/ellipse_walk.hpp"
 #include "render/fine_canvas.hpp"
 #include "render/projection.hpp"
 
@@ -349,8 +350,6 @@ void FillFromSeeds(Canvas& c, const ColourPen& pen, const ViewBasis& basis, cons
 
 void DrawEllipse(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, int xc, int yc, int a,
                  int b) {
-  // The midpoint recurrences of 32-bit integers; 64-bit terms give the same values for every
-  // radius the chart uses and cannot overflow on any other.
   const int64_t maxX = g.ClipRight / 2, maxY = g.ClipBottom / 2;
   const PenPlanes planes(c, pen);
   if (c.fine) {
@@ -368,33 +367,7 @@ void DrawEllipse(Canvas& c, const ColourPen& pen, const ScreenGeometry& g, int x
       }
     }
   };
-  const int64_t a2 = int64_t{a} * a, b2 = int64_t{b} * b;
-  int64_t x = 0, y = b;
-  int64_t p = 0, q = 2 * a2 * b;
-  int64_t d = b2 - a2 * b + a2 / 4;
-  while (p < q) {
-    plot4(x, y);
-    if (d > 0) {
-      --y;
-      q -= 2 * a2;
-      d -= q;
-    }
-    ++x;
-    p += 2 * b2;
-    d += b2 + p;
-  }
-  d += (3 * (a2 - b2) / 2 - (p + q)) / 2;
-  while (y >= 0) {
-    plot4(x, y);
-    if (d < 0) {
-      ++x;
-      p += 2 * b2;
-      d += p;
-    }
-    --y;
-    q -= 2 * a2;
-    d += a2 - q;
-  }
+  WalkEllipseQuarter(a, b, plot4);
 }
 
 }  // namespace caelorim

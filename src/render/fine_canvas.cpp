@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "render/ellipse_walk.hpp"
 #include "render/projection.hpp"
 
 namespace caelorim {
@@ -222,33 +223,7 @@ void FineEllipse(FineCanvas& f, int xc, int yc, int a, int b, int maxX, int maxY
   };
   // The midpoint recurrences of the canvas's ellipse, at K times the radii.
   const int64_t ra = int64_t{a} * k, rb = int64_t{b} * k;
-  const int64_t a2 = ra * ra, b2 = rb * rb;
-  int64_t x = 0, y = rb;
-  int64_t p = 0, q = 2 * a2 * rb;
-  int64_t d = b2 - a2 * rb + a2 / 4;
-  while (p < q) {
-    plot4(x, y);
-    if (d > 0) {
-      --y;
-      q -= 2 * a2;
-      d -= q;
-    }
-    ++x;
-    p += 2 * b2;
-    d += b2 + p;
-  }
-  d += (3 * (a2 - b2) / 2 - (p + q)) / 2;
-  while (y >= 0) {
-    plot4(x, y);
-    if (d < 0) {
-      ++x;
-      p += 2 * b2;
-      d += p;
-    }
-    --y;
-    q -= 2 * a2;
-    d += a2 - q;
-  }
+  WalkEllipseQuarter(ra, rb, plot4);
 }
 
 void FineGlyphRow(FineCanvas& f, int x, int y, uint64_t cells, uint64_t ink, int width,

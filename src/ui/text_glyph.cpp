@@ -149,27 +149,25 @@ bool PaintOverlappedGlyphs(Canvas& c, const ColourPen& colour, int row, int x,
   const int byteColumn = x >> 3;
   if (byteColumn + bytesCovered > kCanvasRowBytes) return false;
   const uint64_t cells = (~uint64_t{0} << (64 - width)) >> lead;
-  const GlyphPen pen(c, colour);
-  if (c.fine) {
-    const FineGlyphPen fine(c, pen);
-    for (int r = 0; r < rows; ++r) {
-      uint64_t ink = 0;
-      for (int i = 0; i < count; ++i) {
-        const unsigned shown = i + 1 < count ? 0xFCu : 0xFFu;
-        const unsigned bits = static_cast<uint8_t>(glyphs[i][r] ^ xorByte) & shown;
-        ink |= uint64_t{bits} << (56 - lead - kAdvance * i);
-      }
-      FineGlyphRow(fine.f, 8 * byteColumn, row + r, cells, ink, 64, fine.planes, fine.inked);
-    }
-  }
-  for (int r = 0; r < rows; ++r) {
-    // A cell shows its first six columns; the last cell, nothing after it, all eight.
+  // A cell shows its first six columns; the last cell, nothing after it, all eight.
+  auto rowInk = [&](int r) {
     uint64_t ink = 0;
     for (int i = 0; i < count; ++i) {
       const unsigned shown = i + 1 < count ? 0xFCu : 0xFFu;
       const unsigned bits = static_cast<uint8_t>(glyphs[i][r] ^ xorByte) & shown;
       ink |= uint64_t{bits} << (56 - lead - kAdvance * i);
     }
+    return ink;
+  };
+  const GlyphPen pen(c, colour);
+  if (c.fine) {
+    const FineGlyphPen fine(c, pen);
+    for (int r = 0; r < rows; ++r) {
+      FineGlyphRow(fine.f, 8 * byteColumn, row + r, cells, rowInk(r), 64, fine.planes, fine.inked);
+    }
+  }
+  for (int r = 0; r < rows; ++r) {
+    const uint64_t ink = rowInk(r);
     const int offset = (row + r) * kCanvasRowBytes + byteColumn;
     for (int b = 0; b < bytesCovered; ++b) {
       const int shift = 56 - 8 * b;
