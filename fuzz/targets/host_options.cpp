@@ -1,11 +1,16 @@
-// Any command line as host options: it is taken or refused with a one-line message, and a
-// taken clock is a real date within the years the program shows.
+// Any command line as host options: it is taken or refused with a message whose every byte is
+// printable (the user's words are escaped; only a place name that fits none or several goes on
+// to list the candidates, a line each), and a taken clock is a real date within the years the
+// program shows.
 #include "fuzz_input.hpp"
 #include "host/options.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto r = caelorim::host::ParseHostOptions(caelorim::fuzz::Arguments(data, size));
+  const bool listsPlaces = r.error.starts_with("no place is named ") ||
+                           r.error.starts_with("more than one place is named ");
   for (const char c : r.error) {
+    if (c == '\n' && listsPlaces) continue;
     if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) {
       caelorim::fuzz::Finding("a raw byte in a message");
     }
