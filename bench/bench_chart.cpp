@@ -12,6 +12,16 @@
 namespace caelorim {
 namespace {
 
+// The view turned ten degrees and the whole chart drawn and shown again.
+void TurnAndRedraw(Program& p, platform::Pc& pc, float& dir) {
+  dir = dir >= 350 ? 0 : dir + 10;
+  p.live.Dir = dir;
+  p.flags.ViewUpdateLevel = 2;
+  ComputeView(p);
+  DrawChart(p, pc);
+  ShowChart(p, pc);
+}
+
 void BM_FullChartRedraw(benchmark::State& state) {
   StartedProgram run;
   Program* p = run.program.get();
@@ -24,14 +34,7 @@ void BM_FullChartRedraw(benchmark::State& state) {
     return;
   }
   float dir = 180;
-  for (auto _ : state) {
-    dir = dir >= 350 ? 0 : dir + 10;
-    p->live.Dir = dir;
-    p->flags.ViewUpdateLevel = 2;
-    ComputeView(*p);
-    DrawChart(*p, pc);
-    ShowChart(*p, pc);
-  }
+  for (auto _ : state) TurnAndRedraw(*p, pc, dir);
 }
 BENCHMARK(BM_FullChartRedraw)->Arg(3000)->Arg(25000)->Unit(benchmark::kMicrosecond);
 
@@ -41,14 +44,7 @@ void BM_FullChartRedrawScaled(benchmark::State& state) {
   StartedProgram run(false, static_cast<int>(state.range(0)));
   Program* p = run.program.get();
   float dir = 180;
-  for (auto _ : state) {
-    dir = dir >= 350 ? 0 : dir + 10;
-    p->live.Dir = dir;
-    p->flags.ViewUpdateLevel = 2;
-    ComputeView(*p);
-    DrawChart(*p, run.pc);
-    ShowChart(*p, run.pc);
-  }
+  for (auto _ : state) TurnAndRedraw(*p, run.pc, dir);
 }
 BENCHMARK(BM_FullChartRedrawScaled)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 

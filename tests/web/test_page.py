@@ -238,16 +238,21 @@ class PagePlay:
                       % (what, len(diff), first % width, first // width))
 
 
+def start_served_page(test_class, prefs=None):
+    """The page's server and a browser for a test class. Each thing started is ended by a
+    cleanup registered as it starts, so that a failure half-way through the start leaves no
+    server or browser behind."""
+    test_class.server = serve(WEB_DIR)
+    test_class.addClassCleanup(test_class.server.server_close)
+    test_class.addClassCleanup(test_class.server.shutdown)
+    test_class.base = "http://127.0.0.1:%d/" % test_class.server.server_address[1]
+    test_class.service, test_class.driver = start_browser(test_class, prefs=prefs)
+
+
 class PageTest(PagePlay, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        # Each thing started is ended by a cleanup registered as it starts, so that a failure
-        # half-way through the start leaves no server or browser behind.
-        cls.server = serve(WEB_DIR)
-        cls.addClassCleanup(cls.server.server_close)
-        cls.addClassCleanup(cls.server.shutdown)
-        cls.base = "http://127.0.0.1:%d/" % cls.server.server_address[1]
-        cls.service, cls.driver = start_browser(cls)
+        start_served_page(cls)
 
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="caelorim-web-test-")
@@ -495,12 +500,7 @@ class BlockedStorageTest(PagePlay, unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.server = serve(WEB_DIR)
-        cls.addClassCleanup(cls.server.server_close)
-        cls.addClassCleanup(cls.server.shutdown)
-        cls.base = "http://127.0.0.1:%d/" % cls.server.server_address[1]
-        cls.service, cls.driver = start_browser(
-            cls, prefs={"profile.default_content_setting_values.cookies": 2})
+        start_served_page(cls, prefs={"profile.default_content_setting_values.cookies": 2})
 
     def test_the_page_says_nothing_will_be_kept(self):
         self.open_page(args="V", clock="2024-03-20T21:00")
